@@ -40,16 +40,15 @@ public:
         return -1;
     }
     void Paint() {
-        DuiPaintContext context;
-        if (!BeginControlPaint(context))
+        DuiPaintScope paint(*this);
+        if (!paint)
             return;
-        const DuiRect face{0, 0, Rect().width, Rect().height};
-        FillRoundRect(context.surface, face, 4, m_hover ? 0xD8FFFFFF : 0xB0FFFFFF);
-        FillGradient(context.surface, AdjustRect(face, 1, 1, -2, -2), 0x000088FF, 0x660088FF);
-        DrawRoundRect(context.surface, face, 4, 0x50000000);
-        DrawTextEffect(context.surface, face, L"\u5f00\u59cb\u7ec4\u5408", DefaultFont(), 0xD2000000,
-                       m_format.get(), kTextEffectNone);
-        EndControlPaint(context);
+        const DuiRect face = paint.Bounds();
+        FillRoundRect(paint.Surface(), face, 4, m_hover ? 0xD8FFFFFF : 0xB0FFFFFF);
+        FillGradient(paint.Surface(), AdjustRect(face, 1, 1, -2, -2), 0x000088FF, 0x660088FF);
+        DrawRoundRect(paint.Surface(), face, 4, 0x50000000);
+        DrawTextEffect(paint.Surface(), face, L"\u5f00\u59cb\u7ec4\u5408", DefaultFont(), 0xD2000000,
+                       m_format.get(), DuiTextEffect::None);
     }
     void SetHover(bool hover) { m_hover = hover; }
 
@@ -164,7 +163,7 @@ struct BenchWindow {
             button->Create(window, {float(20 + (i % 5) * 122), float(50 + (i / 5) * 75), 110, 30});
             buttons.push_back(std::move(button));
         }
-        host.Show(0);
+        host.Show(DuiAnimation::None);
     }
     ~BenchWindow() { DestroyWindow(window); }
     std::vector<std::uint8_t> image = BackgroundBmp();

@@ -154,14 +154,14 @@ TEST_F(Composition, CrossFadeOfATranslucentControlEndsOnItsNewLook) {
 
 TEST_F(Composition, SlidesMoveTheContentInsideTheControl) {
     const struct {
-        int kind;
+        DuiTransition kind;
         int newX, newY; // where the new image shows after two of four ticks
         int oldX, oldY; // and the old one
     } cases[] = {
-        {1, 60, 55, 60, 75}, // slides down: the new look comes in from the top
-        {2, 60, 75, 60, 55}, // slides up
-        {3, 55, 60, 75, 60}, // slides right
-        {4, 75, 60, 55, 60}, // slides left
+        {DuiTransition::SlideDown, 60, 55, 60, 75}, // the new look comes in from the top
+        {DuiTransition::SlideUp, 60, 75, 60, 55},
+        {DuiTransition::SlideRight, 55, 60, 75, 60},
+        {DuiTransition::SlideLeft, 75, 60, 55, 60},
     };
     for (const auto& c : cases) {
         TestControl& control = Add({50, 50, 40, 40}, kRed);
@@ -227,17 +227,19 @@ TEST_F(Composition, RepaintQueueDrainsInOrderWithFrontInsertions) {
 
 TEST_F(Composition, PaintCycleNeedsAnAttachedControlAndClearsItsArea) {
     TestControl detached;
-    DuiPaintContext context;
-    EXPECT_FALSE(detached.BeginControlPaint(context));
+    EXPECT_FALSE(DuiPaintScope(detached));
 
     TestControl& c = Add({50, 50, 40, 40}, kRed);
-    ASSERT_TRUE(c.BeginControlPaint(context, DuiRect{0, 0, 10, 10}));
-    EXPECT_EQ(context.area, (DuiRect{0, 0, 10, 10}));
-    EXPECT_EQ(context.surface, c.Surface());
-    EXPECT_EQ(context.root, &h.host);
-    EXPECT_EQ(c.Image()->Pixel(5, 5), 0u);
-    EXPECT_EQ(c.Image()->Pixel(15, 5), kRed);
-    c.EndControlPaint(context);
+    {
+        DuiPaintScope paint(c, DuiRect{0, 0, 10, 10});
+        ASSERT_TRUE(paint);
+        EXPECT_EQ(paint.Context().area, (DuiRect{0, 0, 10, 10}));
+        EXPECT_EQ(paint.Surface(), c.Surface());
+        EXPECT_EQ(paint.Context().root, &h.host);
+        EXPECT_EQ(c.Image()->Pixel(5, 5), 0u);
+        EXPECT_EQ(c.Image()->Pixel(15, 5), kRed);
+        ExpectRgb(55, 55, {255, 0, 0}); // nothing reaches the screen before the scope ends
+    }
     // Put on the screen at once: the cleared corner shows the background.
     ExpectRgb(55, 55, kWhite);
     ExpectRgb(65, 55, {255, 0, 0});
@@ -260,11 +262,11 @@ TEST_F(Composition, SnapshotEventsUnlessSuppressed) {
     PumpMessages();
     c.ClearLog();
     hidden.ClearLog();
-    h.host.SetBackground({}, std::nullopt, -1);
+    h.host.SetBackground({}, std::nullopt, {DuiBackgroundPresent::Later});
     EXPECT_EQ(c.Codes({DuiEvtSnapshot}).size(), 1u);
     EXPECT_TRUE(hidden.Codes({DuiEvtSnapshot}).empty());
     c.ClearLog();
-    h.host.SetBackground({}, std::nullopt, -1, true);
+    h.host.SetBackground({}, std::nullopt, {DuiBackgroundPresent::Later, false});
     EXPECT_TRUE(c.Codes({DuiEvtSnapshot}).empty());
     ExpectRgb(60, 60, {255, 0, 0}); // the controls are drawn over the new skin
 }

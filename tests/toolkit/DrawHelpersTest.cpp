@@ -56,19 +56,19 @@ TEST(DrawBorder, Styles) {
     const DuiRect box{2, 2, 16, 16}; // edges at 2 and 17
     const struct {
         const char* name;
-        Argb style;
+        DuiBorder style;
         std::optional<Argb> colour;
         Probe probe;
     } cases[] = {
-        {"none", kBorderNone, {}, {2, 10, 0}},
-        {"sunken top", kBorderSunken, {}, {10, 2, MakeArgb(160, 0, 0, 0)}},
-        {"sunken left", kBorderSunken, {}, {2, 10, MakeArgb(160, 0, 0, 0)}},
-        {"raised right", kBorderRaised, {}, {17, 10, MakeArgb(168, 0, 0, 0)}},
-        {"solid default", kBorderSolid, {}, {2, 10, 0xFE646464}},
-        {"solid given", kBorderSolid, 0xFF00FF00, {17, 10, 0xFF00FF00}},
-        {"solid inside", kBorderSolid, {}, {10, 10, 0}},
-        {"dashed default", kBorderDashed, {}, {3, 2, MakeArgb(120, 0, 0, 0)}},
-        {"style as colour", 0xFF0000FF, {}, {10, 17, 0xFF0000FF}},
+        {"none", DuiBorder::None, {}, {2, 10, 0}},
+        {"sunken top", DuiBorder::Sunken, {}, {10, 2, MakeArgb(160, 0, 0, 0)}},
+        {"sunken left", DuiBorder::Sunken, {}, {2, 10, MakeArgb(160, 0, 0, 0)}},
+        {"raised right", DuiBorder::Raised, {}, {17, 10, MakeArgb(168, 0, 0, 0)}},
+        {"solid default", DuiBorder::Solid, {}, {2, 10, 0xFE646464}},
+        {"solid given", DuiBorder::Solid, 0xFF00FF00, {17, 10, 0xFF00FF00}},
+        {"solid inside", DuiBorder::Solid, {}, {10, 10, 0}},
+        {"dashed default", DuiBorder::Dashed, {}, {3, 2, MakeArgb(120, 0, 0, 0)}},
+        {"style as colour", BorderColour(0xFF0000FF), {}, {10, 17, 0xFF0000FF}},
     };
     for (const auto& c : cases) {
         DibSurface s;
@@ -81,7 +81,7 @@ TEST(DrawBorder, Styles) {
 TEST(DrawBorder, SunkenLowerEdgesAreLight) {
     DibSurface s;
     ASSERT_TRUE(s.Create(20, 20));
-    DrawBorder(s.Graphics(), {2, 2, 16, 16}, kBorderSunken);
+    DrawBorder(s.Graphics(), {2, 2, 16, 16}, DuiBorder::Sunken);
     const std::uint32_t bottom = s.Pixel(10, 17);
     ASSERT_GT(PixelAlpha(bottom), 0);
     EXPECT_EQ(PixelRed(bottom), PixelAlpha(bottom)); // white, premultiplied
@@ -90,7 +90,7 @@ TEST(DrawBorder, SunkenLowerEdgesAreLight) {
 TEST(DrawBorder, DashedHasGaps) {
     DibSurface s;
     ASSERT_TRUE(s.Create(40, 10));
-    DrawBorder(s.Graphics(), {0, 2, 40, 6}, kBorderDashed);
+    DrawBorder(s.Graphics(), {0, 2, 40, 6}, DuiBorder::Dashed);
     int drawn = 0;
     for (int x = 1; x < 38; ++x)
         drawn += PixelAlpha(s.Pixel(x, 2)) > 60 ? 1 : 0;
@@ -101,7 +101,7 @@ TEST(DrawBorder, DashedHasGaps) {
 TEST(FillGradient, VerticalRampFromTopToBottom) {
     DibSurface s;
     ASSERT_TRUE(s.Create(10, 101));
-    FillGradient(s.Graphics(), {0, 0, 10, 101}, 0x00FF0000, kOpaqueRed, 1);
+    FillGradient(s.Graphics(), {0, 0, 10, 101}, 0x00FF0000, kOpaqueRed, DuiGradient::Vertical);
     EXPECT_LT(PixelAlpha(s.Pixel(5, 2)), 20);
     EXPECT_NEAR(PixelAlpha(s.Pixel(5, 50)), 128, 12);
     EXPECT_GT(PixelAlpha(s.Pixel(5, 98)), 235);

@@ -71,10 +71,10 @@ TEST_F(ControlTree, SetParentAndZOrderKeepTheListsLinked) {
     EXPECT_EQ(group.FirstChild(), &b);
     EXPECT_EQ(b.PreviousSibling(), nullptr);
 
-    c.ZOrder(2); // first
+    c.ZOrder(DuiZOrder::First);
     EXPECT_EQ(h.host.FirstTopLevel(), &c);
     EXPECT_EQ(c.NextSibling(), &a);
-    c.ZOrder(); // last
+    c.ZOrder(DuiZOrder::Last);
     EXPECT_EQ(h.host.LastTopLevel(), &c);
     EXPECT_EQ(group.NextSibling(), &c);
 

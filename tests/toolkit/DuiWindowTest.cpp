@@ -1,6 +1,6 @@
 #include "TestHost.h"
 
-#include "toolkit/core/CaptionPlaceholders.h"
+#include "toolkit/controls/DuiLabel.h"
 #include "toolkit/core/ToolkitStartup.h"
 
 #include <gtest/gtest.h>
@@ -146,9 +146,9 @@ TEST(DuiWindowMessages, SetTextUpdatesTheTitle) {
     wchar_t text[16] = {};
     GetWindowTextW(window.get(), text, 16);
     EXPECT_STREQ(text, L"\u6807\u9898");
-    auto* title = dynamic_cast<PlaceholderCaptionTitle*>(host.CaptionLabel());
+    auto* title = dynamic_cast<DuiLabel*>(host.CaptionLabel());
     ASSERT_NE(title, nullptr);
-    EXPECT_EQ(title->Text(), L"\u6807\u9898");
+    EXPECT_EQ(title->TextWide(), L"\u6807\u9898");
 }
 
 TEST(DuiWindowMessages, ResizeLaysTheCaptionOutAgain) {

@@ -1,5 +1,6 @@
 #include "toolkit/core/ImageLoad.h"
 #include "ToolkitTestSupport.h"
+#include "toolkit/core/ToolkitStartup.h"
 
 #include <gtest/gtest.h>
 
@@ -72,11 +73,21 @@ TEST(AverageColour, MeanOfAllPixels) {
     EXPECT_EQ(AverageColour(nullptr), 0u);
 }
 
-TEST(ResourceBytes, CaptionSpriteIsEmbedded) {
-    UniqueGpBitmap sprite = LoadImageFromBytes(ResourceBytes(L"TC_CAPTION_SPRITE"));
-    ASSERT_TRUE(sprite);
-    EXPECT_EQ(ImageWidth(sprite.get()), 729);
-    EXPECT_EQ(ImageHeight(sprite.get()), 20);
+TEST(ResourceBytes, TheToolkitsPicturesAreEmbeddedAtTheirSizes) {
+    const struct {
+        DuiArtwork which;
+        int width, height;
+    } cases[] = {
+        {DuiArtwork::CaptionSprite, 729, 20},   {DuiArtwork::ShineSprite, 55, 28},
+        {DuiArtwork::MessageBoxIcons, 200, 40}, {DuiArtwork::MessageBoxBody, 2, 160},
+        {DuiArtwork::MenuCheck, 20, 20},        {DuiArtwork::CheckBoxStrip, 51, 17},
+    };
+    for (const auto& c : cases) {
+        GpBitmap* picture = Artwork(c.which);
+        ASSERT_NE(picture, nullptr) << int(c.which);
+        EXPECT_EQ(ImageWidth(picture), c.width) << int(c.which);
+        EXPECT_EQ(ImageHeight(picture), c.height) << int(c.which);
+    }
     EXPECT_TRUE(ResourceBytes(L"NO_SUCH_RESOURCE").empty());
 }
 

@@ -8,7 +8,7 @@ namespace {
 TEST(LayoutImageText, Kinds) {
     const DuiRect area{10, 20, 100, 40};
     const struct {
-        int kind;
+        int kind; // the stored code, as a control keeps it
         DuiRect image;
         DuiRect text;
     } cases[] = {
@@ -25,7 +25,7 @@ TEST(LayoutImageText, Kinds) {
         {42, {35, 32, 16, 16}, {55, 34, 32, 14}}, // unknown kinds lay out as 0
     };
     for (const auto& c : cases) {
-        ImageTextRects r = LayoutImageText(16, 16, c.kind, area, 30, 12, 0, 0, 4);
+        ImageTextRects r = LayoutImageText(16, 16, DuiImageTextLayout(c.kind), area, 30, 12, 0, 0, 4);
         EXPECT_EQ(r.image, c.image) << "kind " << c.kind;
         EXPECT_EQ(r.text, c.text) << "kind " << c.kind;
     }
@@ -33,13 +33,14 @@ TEST(LayoutImageText, Kinds) {
 
 TEST(LayoutImageText, OffsetsMoveThePairAndValuesAreTruncated) {
     // An odd free width puts the pair at a half pixel; it is truncated.
-    ImageTextRects r = LayoutImageText(15, 15, 0, {0, 0, 100, 41}, 30, 12, 3, -2, 4);
+    ImageTextRects r =
+        LayoutImageText(15, 15, DuiImageTextLayout::ImageLeft, {0, 0, 100, 41}, 30, 12, 3, -2, 4);
     EXPECT_EQ(r.image, (DuiRect{28, 11, 15, 15})); // 3 + (100 - 49) / 2 = 28.5
     EXPECT_EQ(r.text, (DuiRect{47, 12, 32, 14}));  // -2 + (41 - 12) / 2 = 12.5
 }
 
 TEST(LayoutImageText, NoImageCentresTheTextAlone) {
-    ImageTextRects r = LayoutImageText(0, 0, 0, {0, 0, 100, 40}, 30, 12, 0, 0, 0);
+    ImageTextRects r = LayoutImageText(0, 0, DuiImageTextLayout::ImageLeft, {0, 0, 100, 40}, 30, 12, 0, 0, 0);
     EXPECT_EQ(r.text.x, 35);
     EXPECT_EQ(r.image.width, 0);
 }

@@ -5,7 +5,7 @@
 namespace {
 
 TEST(SkinGeometry, RoundedFrameOf681By550) {
-    SkinGeometry g = ComputeSkinGeometry(681, 550, kSkinStyleRounded, false, 0);
+    SkinGeometry g = ComputeSkinGeometry(681, 550, DuiSkinStyle::Rounded, false, 0);
     EXPECT_EQ(g.inner, (DuiRect{5, 5, 671, 540}));
     EXPECT_EQ(g.backgroundClip, (RoundRegionSpec{6, 6, 676, 545, 4}));
     EXPECT_EQ(g.controlClip, (RoundRegionSpec{7, 7, 675, 544, 3}));
@@ -21,25 +21,25 @@ TEST(SkinGeometry, RoundedFrameOf681By550) {
 
 TEST(SkinGeometry, ShadowGrowsOnePixelAtATime) {
     const struct {
-        int style;
+        DuiSkinStyle style;
         float diameters[4];
     } cases[] = {
-        {kSkinStyleRounded, {10, 12, 15, 18}},
-        {kSkinStyleSquare, {1, 4, 7, 11}},
+        {DuiSkinStyle::Rounded, {10, 12, 15, 18}},
+        {DuiSkinStyle::Square, {1, 4, 7, 11}},
     };
     const int alphas[4] = {45, 25, 10, 5};
     for (const auto& c : cases) {
         SkinGeometry g = ComputeSkinGeometry(200, 100, c.style, false, MakeColourRef(0, 0, 255));
         for (int i = 0; i < 4; ++i) {
             EXPECT_EQ(g.shadow[i].rect, (DuiRect{5.f - i, 5.f - i, 190.f + 2 * i, 90.f + 2 * i})) << i;
-            EXPECT_EQ(g.shadow[i].diameter, c.diameters[i]) << c.style << " " << i;
+            EXPECT_EQ(g.shadow[i].diameter, c.diameters[i]) << int(c.style) << " " << i;
             EXPECT_EQ(g.shadow[i].colour, MakeArgb(alphas[i], 0, 0, 255)) << i;
         }
     }
 }
 
 TEST(SkinGeometry, SquareStyleHasNoRoundCorners) {
-    SkinGeometry g = ComputeSkinGeometry(300, 200, kSkinStyleSquare, false, 0);
+    SkinGeometry g = ComputeSkinGeometry(300, 200, DuiSkinStyle::Square, false, 0);
     EXPECT_EQ(g.backgroundClip.ellipse, 0);
     EXPECT_EQ(g.controlClip.ellipse, 0);
     EXPECT_EQ(g.windowRegion.ellipse, 0);
@@ -48,7 +48,7 @@ TEST(SkinGeometry, SquareStyleHasNoRoundCorners) {
 }
 
 TEST(SkinGeometry, MaximizedWindowRegionReachesOnePixelFurther) {
-    SkinGeometry g = ComputeSkinGeometry(300, 200, kSkinStyleRounded, true, 0);
+    SkinGeometry g = ComputeSkinGeometry(300, 200, DuiSkinStyle::Rounded, true, 0);
     EXPECT_EQ(g.windowRegion, (RoundRegionSpec{5, 5, 296, 196, 5}));
 }
 

@@ -11,7 +11,8 @@ std::vector<std::uint8_t> SolidImage(int width, int height, std::uint32_t rgb) {
     return MakeBmp(width, height, [rgb](int, int) { return rgb; });
 }
 
-DuiWindowOptions Skin(const std::vector<std::uint8_t>& image, std::optional<int> alpha, int style = 7) {
+DuiWindowOptions Skin(const std::vector<std::uint8_t>& image, std::optional<int> alpha,
+                      DuiSkinStyle style = DuiSkinStyle::Rounded) {
     DuiWindowOptions options;
     options.captionFlags = 0;
     options.backgroundImage = image;
@@ -60,8 +61,8 @@ TEST(Skin, LayeredWindowAlphaMakesTheInsideExactlyThatOpaque) {
 
 TEST(Skin, SquareStyleHasSquareCorners) {
     const auto image = SolidImage(300, 200, 0x808080);
-    TestHost rounded(Skin(image, 255, kSkinStyleRounded), 300, 200);
-    TestHost square(Skin(image, 255, kSkinStyleSquare), 300, 200);
+    TestHost rounded(Skin(image, 255, DuiSkinStyle::Rounded), 300, 200);
+    TestHost square(Skin(image, 255, DuiSkinStyle::Square), 300, 200);
     EXPECT_LT(PixelAlpha(rounded.host.BackBuffer().Pixel(6, 6)), 255);
     EXPECT_EQ(PixelAlpha(square.host.BackBuffer().Pixel(6, 6)), 255);
     EXPECT_EQ(PixelAlpha(square.host.BackBuffer().Pixel(293, 193)), 255);
@@ -78,7 +79,7 @@ TEST(Skin, WindowWithoutAlphaGetsARegionAndNoShadow) {
 }
 
 TEST(Skin, PlainStyleDrawsOnlyTheImage) {
-    TestHost h(Skin(SolidImage(100, 80, 0xFF0000), 255, kSkinStylePlain), 300, 200);
+    TestHost h(Skin(SolidImage(100, 80, 0xFF0000), 255, DuiSkinStyle::Plain), 300, 200);
     EXPECT_EQ(h.host.BackBuffer().Pixel(0, 0), 0xFFFF0000u); // no frame, no margin
     EXPECT_EQ(h.host.BackBuffer().Pixel(150, 100), 0u);      // beyond the image: nothing
     EXPECT_EQ(h.host.ClipRegion(), nullptr);
@@ -155,7 +156,7 @@ TEST(Skin, BackgroundPaintedHookDrawsUnderTheFrameAndControls) {
 
 TEST(SkinAnimation, FadeInSuspendsPaintingUntilItEnds) {
     TestHost h(Skin({}, 255), 300, 200);
-    h.host.SetBackground({}, MakeColourRef(255, 0, 0), 1);
+    h.host.SetBackground({}, MakeColourRef(255, 0, 0), {DuiBackgroundPresent::FadeIn});
     EXPECT_TRUE(h.host.PaintingSuspended());
     PumpMessagesFor(600); // five ticks of 50 ms
     EXPECT_FALSE(h.host.PaintingSuspended());
@@ -165,28 +166,29 @@ TEST(SkinAnimation, FadeInSuspendsPaintingUntilItEnds) {
 TEST(SkinAnimation, ShowEndsVisibleAndKeepsTheLayeredStyleAsItWas) {
     const struct {
         std::optional<int> alpha;
-        int animation;
-    } cases[] = {{std::nullopt, 5}, {255, 7}, {255, 0}};
+        DuiAnimation animation;
+    } cases[] = {
+        {std::nullopt, DuiAnimation::WipeFromTop}, {255, DuiAnimation::Zoom}, {255, DuiAnimation::None}};
     // The frames themselves are tested natively; each case here costs seconds
     // under Wine, which waits that long when a shown window is hidden again.
     for (const auto& c : cases) {
         TestHost h(Skin({}, c.alpha), 300, 200);
         h.host.Show(c.animation, 50);
-        EXPECT_TRUE(IsWindowVisible(h.hwnd())) << c.animation;
-        EXPECT_FALSE(h.host.PaintingSuspended()) << c.animation;
+        EXPECT_TRUE(IsWindowVisible(h.hwnd())) << int(c.animation);
+        EXPECT_FALSE(h.host.PaintingSuspended()) << int(c.animation);
         EXPECT_EQ((GetWindowLongPtrW(h.hwnd(), GWL_EXSTYLE) & WS_EX_LAYERED) != 0, c.alpha.has_value())
-            << c.animation;
+            << int(c.animation);
     }
 }
 
 TEST(SkinAnimation, CloseAnimationEndsWithTheWindowGone) {
-    for (int kind : {2, 0}) { // the frames themselves are tested natively
+    for (DuiAnimation kind : {DuiAnimation::SwellThenShrink, DuiAnimation::None}) { // frames: tested natively
         TestHost h(Skin({}, 255), 300, 200);
-        h.host.Show(0);
+        h.host.Show(DuiAnimation::None);
         h.host.CloseAnimation(kind);
         SendMessageW(h.hwnd(), WM_CLOSE, 0, 0);
-        EXPECT_FALSE(IsWindow(h.hwnd())) << kind; // hidden, then destroyed by the default handler
-        EXPECT_FALSE(h.host.IsInstalled()) << kind;
+        EXPECT_FALSE(IsWindow(h.hwnd())) << int(kind); // hidden, then destroyed by the default handler
+        EXPECT_FALSE(h.host.IsInstalled()) << int(kind);
     }
 }
 

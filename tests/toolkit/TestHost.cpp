@@ -54,13 +54,12 @@ LRESULT TestControl::HandleMessage(UINT code, WPARAM wParam, LPARAM lParam) {
 
 void TestControl::Paint(Argb colour) {
     fill = colour;
-    DuiPaintContext context;
-    if (!BeginControlPaint(context))
+    DuiPaintScope paint(*this);
+    if (!paint)
         return;
-    GdipSetCompositingMode(context.surface, Gdiplus::CompositingModeSourceCopy);
-    FillRect(context.surface, context.area, colour);
-    GdipSetCompositingMode(context.surface, Gdiplus::CompositingModeSourceOver);
-    EndControlPaint(context);
+    GdipSetCompositingMode(paint.Surface(), Gdiplus::CompositingModeSourceCopy);
+    FillRect(paint.Surface(), paint.Bounds(), colour);
+    GdipSetCompositingMode(paint.Surface(), Gdiplus::CompositingModeSourceOver);
 }
 
 std::vector<UINT> TestControl::Codes(std::initializer_list<UINT> only) const {

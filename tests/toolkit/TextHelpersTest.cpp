@@ -65,7 +65,6 @@ TEST(ToolkitStartup, DefaultFontIsTwelvePixelsRegular) {
     EXPECT_EQ(Toolkit().defaultFontFace, kSongTi);
     EXPECT_EQ(DefaultFontFace(), "\xCB\xCE\xCC\xE5"); // 宋体 in GBK
     EXPECT_NE(Toolkit().arrowCursor, nullptr);
-    EXPECT_TRUE(Toolkit().captionSprite);
 }
 
 TEST(ToolkitStartup, RegistersTheToolkitWindowClass) {
@@ -143,7 +142,7 @@ TEST(DefaultHaloColour, LightBehindDarkText) {
 }
 
 // Counts the pixels where red (the halo colour) outweighs blue (the text colour).
-int HaloPixels(int effect) {
+int HaloPixels(DuiTextEffect effect) {
     DibSurface s;
     s.Create(120, 50);
     UniqueGpStringFormat format;
@@ -160,9 +159,9 @@ int HaloPixels(int effect) {
 }
 
 TEST(DrawTextEffect, GlowAndHaloSurroundTheText) {
-    EXPECT_EQ(HaloPixels(kTextEffectNone), 0);
-    EXPECT_GT(HaloPixels(kTextEffectHalo), 20);
-    EXPECT_GT(HaloPixels(kTextEffectGlow), 20);
+    EXPECT_EQ(HaloPixels(DuiTextEffect::None), 0);
+    EXPECT_GT(HaloPixels(DuiTextEffect::Halo), 20);
+    EXPECT_GT(HaloPixels(DuiTextEffect::Glow), 20);
 }
 
 // Counts the pixels the text colour (blue) reached.
@@ -171,7 +170,8 @@ int InkedPixels(GpFont* font) {
     s.Create(80, 24);
     UniqueGpStringFormat format;
     GdipCreateStringFormat(0, 0, format.put());
-    DrawTextEffect(s.Graphics(), {2, 2, 76, 20}, L"HHHH", font, 0xFF0000FF, format.get(), kTextEffectNone);
+    DrawTextEffect(s.Graphics(), {2, 2, 76, 20}, L"HHHH", font, 0xFF0000FF, format.get(),
+                   DuiTextEffect::None);
     GdipFlush(s.Graphics(), Gdiplus::FlushIntentionSync);
     int count = 0;
     for (int y = 0; y < 24; ++y)
@@ -189,13 +189,13 @@ TEST(ToolkitThreads, AnotherThreadDrawsWithItsOwnFontAndSprite) {
     int inked = 0;
     std::thread([&] {
         theirs = DefaultFont();
-        theirSprite = CaptionSprite();
+        theirSprite = Artwork(DuiArtwork::CaptionSprite);
         inked = InkedPixels(theirs);
     }).join();
     ASSERT_NE(theirs, nullptr);
     EXPECT_NE(theirs, mine);
     EXPECT_NE(theirSprite, nullptr);
-    EXPECT_NE(theirSprite, CaptionSprite());
+    EXPECT_NE(theirSprite, Artwork(DuiArtwork::CaptionSprite));
     EXPECT_GT(inked, 20);
     EXPECT_EQ(inked, InkedPixels(mine)); // the same font
 }

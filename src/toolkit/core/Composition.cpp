@@ -68,16 +68,18 @@ void DefaultTransition(DuiWindow& host, DuiControl& c, const DuiComposeContext& 
     const int p = ctx.position;
     const int f = ctx.frames;
     const int alpha = c.Alpha();
-    const int kind = c.TransitionKind();
-    if (kind >= 1 && kind <= 4) {
+    const DuiTransition kind = c.TransitionKind();
+    const bool slide = kind == DuiTransition::SlideDown || kind == DuiTransition::SlideUp ||
+                       kind == DuiTransition::SlideRight || kind == DuiTransition::SlideLeft;
+    if (slide) {
         // Slides stay inside the control's rect.
         SavedClip saved(back);
         const RECT bounds = PixelBounds(r);
         IntersectClipRect(back, bounds.left, bounds.top, bounds.right, bounds.bottom);
-        const bool vertical = kind <= 2;
+        const bool vertical = kind == DuiTransition::SlideDown || kind == DuiTransition::SlideUp;
         const int extent = int(vertical ? r.height : r.width);
         const int step = extent / f;
-        const int sign = kind == 1 || kind == 3 ? 1 : -1;
+        const int sign = kind == DuiTransition::SlideDown || kind == DuiTransition::SlideRight ? 1 : -1;
         const int offset = sign * p * step;
         const int incoming = offset - sign * extent;
         BlendCentred(back, previous, r, vertical ? 0 : offset, vertical ? offset : 0, alpha);

@@ -71,38 +71,38 @@ void DrawLine(GpGraphics* surface, Argb argb, float x1, float y1, float x2, floa
         GdipDrawLine(surface, pen.get(), x1, y1, x2, y2);
 }
 
-void DrawBorder(GpGraphics* surface, const DuiRect& r, Argb style, std::optional<Argb> argb, float w) {
+void DrawBorder(GpGraphics* surface, const DuiRect& r, DuiBorder style, std::optional<Argb> argb, float w) {
     const float right = r.x + r.width - 1;
     const float bottom = r.y + r.height - 1;
     switch (style) {
-    case kBorderNone:
+    case DuiBorder::None:
         return;
-    case kBorderSunken:
+    case DuiBorder::Sunken:
         DrawLine(surface, MakeArgb(160, 0, 0, 0), r.x, r.y, right, r.y, w);
         DrawLine(surface, MakeArgb(160, 0, 0, 0), r.x, r.y, r.x, bottom, w);
         DrawLine(surface, MakeArgb(245, 255, 255, 255), r.x, bottom, right, bottom, w / 2);
         DrawLine(surface, MakeArgb(245, 255, 255, 255), right, r.y, right, bottom, w / 2);
         return;
-    case kBorderRaised:
+    case DuiBorder::Raised:
         DrawLine(surface, MakeArgb(245, 255, 255, 255), r.x, r.y, right - 2, r.y, w / 2);
         DrawLine(surface, MakeArgb(245, 255, 255, 255), r.x, r.y, r.x, bottom - 2, w / 2);
         DrawLine(surface, MakeArgb(168, 0, 0, 0), r.x, bottom, right, bottom, w);
         DrawLine(surface, MakeArgb(168, 0, 0, 0), right, r.y, right, bottom, w);
         return;
-    case kBorderSolid:
+    case DuiBorder::Solid:
         OutlineRect(surface, r, argb.value_or(ToArgb(MakeColourRef(100, 100, 100))), Gdiplus::DashStyleSolid,
                     w);
         return;
-    case kBorderDashed:
+    case DuiBorder::Dashed:
         OutlineRect(surface, r, argb.value_or(MakeArgb(120, 0, 0, 0)), Gdiplus::DashStyleDash, w);
         return;
     default:
-        OutlineRect(surface, r, style, Gdiplus::DashStyleSolid, w);
+        OutlineRect(surface, r, Argb(style), Gdiplus::DashStyleSolid, w);
         return;
     }
 }
 
-void FillGradient(GpGraphics* surface, const DuiRect& rect, Argb from, Argb to, int mode) {
+void FillGradient(GpGraphics* surface, const DuiRect& rect, Argb from, Argb to, DuiGradient mode) {
     Gdiplus::GpRectF area = ToGp(rect);
     Gdiplus::GpLineGradient* gradient = nullptr;
     if (GdipCreateLineBrushFromRect(&area, from, to, Gdiplus::LinearGradientMode(mode),
@@ -119,16 +119,16 @@ UniqueGpRegion RegionFromHrgn(HRGN region) {
     return result;
 }
 
-void ClipToRegion(GpGraphics* surface, GpRegion* region, int mode) {
+void ClipToRegion(GpGraphics* surface, GpRegion* region, Gdiplus::CombineMode mode) {
     if (region)
         GdipSetClipRegion(surface, region, Gdiplus::CombineMode(mode));
 }
 
-void ClipToRect(GpGraphics* surface, const DuiRect& rect, int mode) {
+void ClipToRect(GpGraphics* surface, const DuiRect& rect, Gdiplus::CombineMode mode) {
     GdipSetClipRect(surface, rect.x, rect.y, rect.width, rect.height, Gdiplus::CombineMode(mode));
 }
 
-void ClipToPath(GpGraphics* surface, GpPath* path, int mode) {
+void ClipToPath(GpGraphics* surface, GpPath* path, Gdiplus::CombineMode mode) {
     if (path)
         GdipSetClipPath(surface, path, Gdiplus::CombineMode(mode));
 }

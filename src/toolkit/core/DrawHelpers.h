@@ -18,27 +18,29 @@ void DrawRoundRect(GpGraphics* surface, const DuiRect& rect, float diameter, Arg
 void FillRect(GpGraphics* surface, const DuiRect& rect, Argb argb);
 void DrawLine(GpGraphics* surface, Argb argb, float x1, float y1, float x2, float y2, float penWidth = 1);
 
-// Border styles: 0 none, 1 sunken, 2 raised, 3 solid (default RGB(100,100,100)),
-// 4 dashed (default black at alpha 120), any other value: a solid outline whose
-// ARGB colour is the style number itself.
-inline constexpr int kBorderNone = 0;
-inline constexpr int kBorderSunken = 1;
-inline constexpr int kBorderRaised = 2;
-inline constexpr int kBorderSolid = 3;
-inline constexpr int kBorderDashed = 4;
-void DrawBorder(GpGraphics* surface, const DuiRect& rect, Argb style, std::optional<Argb> argb = std::nullopt,
-                float penWidth = 1);
+// Border styles. Solid defaults to RGB(100,100,100), Dashed to black at alpha
+// 120. Any other value is a solid outline whose ARGB colour is the value itself
+// (BorderColour), which is how controls store "a style or a colour" in one field.
+enum class DuiBorder : Argb { None = 0, Sunken = 1, Raised = 2, Solid = 3, Dashed = 4 };
+constexpr DuiBorder BorderColour(Argb argb) {
+    return DuiBorder(argb);
+}
+void DrawBorder(GpGraphics* surface, const DuiRect& rect, DuiBorder style,
+                std::optional<Argb> argb = std::nullopt, float penWidth = 1);
 
-// Linear gradient over the rect; mode is a GDI+ LinearGradientMode
-// (0 horizontal, 1 vertical).
-void FillGradient(GpGraphics* surface, const DuiRect& rect, Argb from, Argb to, int mode = 1);
+// Directions of a linear gradient (the values of GDI+'s LinearGradientMode).
+enum class DuiGradient { Horizontal = 0, Vertical = 1, ForwardDiagonal = 2, BackwardDiagonal = 3 };
+void FillGradient(GpGraphics* surface, const DuiRect& rect, Argb from, Argb to,
+                  DuiGradient mode = DuiGradient::Vertical);
 
 UniqueGpRegion RegionFromHrgn(HRGN region);
 
-// Clip helpers; mode is a GDI+ CombineMode (0 replace, 1 intersect, 4 exclude).
-void ClipToRegion(GpGraphics* surface, GpRegion* region, int mode = 0);
-void ClipToRect(GpGraphics* surface, const DuiRect& rect, int mode = 0);
-void ClipToPath(GpGraphics* surface, GpPath* path, int mode = 0);
+// Clip helpers: the new clip replaces, narrows or cuts into the current one.
+void ClipToRegion(GpGraphics* surface, GpRegion* region,
+                  Gdiplus::CombineMode mode = Gdiplus::CombineModeReplace);
+void ClipToRect(GpGraphics* surface, const DuiRect& rect,
+                Gdiplus::CombineMode mode = Gdiplus::CombineModeReplace);
+void ClipToPath(GpGraphics* surface, GpPath* path, Gdiplus::CombineMode mode = Gdiplus::CombineModeReplace);
 void ResetClip(GpGraphics* surface);
 
 // At natural size; with centre, centred on the rect (offsets rounded).

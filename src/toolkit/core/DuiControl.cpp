@@ -3,6 +3,7 @@
 #include "toolkit/core/Composition.h"
 #include "toolkit/core/DuiWindow.h"
 
+#include <atomic>
 #include <cmath>
 
 namespace {
@@ -11,6 +12,12 @@ namespace {
 // never collides with the control's own timer (identifier = handle).
 UINT_PTR TransitionTimerId(const DuiControl* control) {
     return reinterpret_cast<UINT_PTR>(control) + 1;
+}
+
+// Serials of attachments, shared by all hosts and threads; never reused.
+std::uint64_t NextSerial() {
+    static std::atomic<std::uint64_t> last{0};
+    return ++last;
 }
 
 bool OnWindowThread(HWND window) {
@@ -76,6 +83,7 @@ DuiControl* DuiControl::Attach(DuiOwner owner, const DuiAttachParams& params) {
         return nullptr;
 
     m_hostWindow = hostWindow;
+    m_serial = NextSerial();
     m_rect = params.rect;
     m_previousRect = params.rect;
     m_tipText.clear();
@@ -191,14 +199,14 @@ void DuiControl::SetParent(DuiControl* newParent) {
     Invalidate();
 }
 
-void DuiControl::ZOrder(std::optional<int> where, bool invalidate) {
+void DuiControl::ZOrder(DuiZOrder where, bool invalidate) {
     if (!IsAttached())
         return;
     Unlink();
     DuiControl** first = nullptr;
     DuiControl** last = nullptr;
     ListEnds(first, last);
-    if (where == 2)
+    if (where == DuiZOrder::First)
         LinkFirst(*first, *last);
     else
         LinkLast(*first, *last);
@@ -218,7 +226,9 @@ void DuiControl::ResetNode() {
     m_tag.clear();
     m_kind = 0;
     m_firstChild = m_lastChild = m_previousSibling = m_nextSibling = nullptr;
-    m_transitionPosition = m_transitionInterval = m_transitionFrames = m_transitionKind = 0;
+    m_transitionPosition = m_transitionInterval = m_transitionFrames = 0;
+    m_transitionKind = DuiTransition::CrossFade;
+    m_serial = 0;
     m_image.reset();
     m_previousImage.reset();
     m_alpha = 0;
@@ -374,7 +384,7 @@ void DuiControl::SetEventHandler(UINT code, DuiEventRoutine routine) {
 }
 
 int DuiControl::Alpha(std::optional<int> value, bool invalidate) {
-    if (value) {
+    if (value && (*value & 255) != m_alpha) {
         m_alpha = *value & 255;
         if (IsAttached()) {
             SendEvent(DuiEvtAlphaChanged, 0, m_alpha);
@@ -399,7 +409,7 @@ int DuiControl::TransitionInterval(std::optional<int> value) {
     return m_transitionInterval;
 }
 
-int DuiControl::TransitionKind(std::optional<int> value) {
+DuiTransition DuiControl::TransitionKind(std::optional<DuiTransition> value) {
     if (value)
         m_transitionKind = *value;
     return m_transitionKind;
@@ -408,14 +418,14 @@ int DuiControl::TransitionKind(std::optional<int> value) {
 LRESULT DuiControl::SendEvent(UINT code, WPARAM wParam, LPARAM lParam) {
     if (!IsAttached() || !IsWindow(m_hostWindow))
         return 0;
-    DuiEventBlock block{code, wParam, lParam, false};
+    DuiEventBlock block{code, wParam, lParam, false, m_serial};
     return SendMessageW(m_hostWindow, DuiMsgEvent, ToWParam(this), reinterpret_cast<LPARAM>(&block));
 }
 
 void DuiControl::PostEvent(UINT code, WPARAM wParam, LPARAM lParam) {
     if (!IsAttached())
         return;
-    auto block = std::make_unique<DuiEventBlock>(DuiEventBlock{code, wParam, lParam, true});
+    auto block = std::make_unique<DuiEventBlock>(DuiEventBlock{code, wParam, lParam, true, m_serial});
     if (PostMessageW(m_hostWindow, DuiMsgEvent, ToWParam(this), reinterpret_cast<LPARAM>(block.get())))
         block.release(); // the host frees it after dispatching
 }
@@ -530,6 +540,21 @@ void DuiControl::EndControlPaint(DuiPaintContext& context) {
         DuiRect rect = m_rect;
         SendMessageW(m_hostWindow, DuiMsgInvalidate, kInvalidateQueue, reinterpret_cast<LPARAM>(&rect));
     }
+}
+
+DuiPaintScope::DuiPaintScope(DuiControl& control, std::optional<DuiRect> area, bool clear)
+    : m_control(control) {
+    m_begun = control.BeginControlPaint(m_context, area, clear);
+}
+
+DuiPaintScope::~DuiPaintScope() {
+    if (m_begun)
+        m_control.EndControlPaint(m_context);
+}
+
+DuiRect DuiPaintScope::Bounds() const {
+    const DibSurface* image = m_context.image;
+    return image ? DuiRect{0, 0, float(image->Width()), float(image->Height())} : DuiRect{};
 }
 
 void CALLBACK DuiControl::TransitionTimerProc(HWND window, UINT, UINT_PTR id, DWORD) noexcept {

@@ -6,13 +6,17 @@
 // deliver an event) go to the host window as private messages.
 //
 // A control's handle is the object's address: pointer-sized, the same for the
-// control's life, 0 (nullptr) while it is not attached.
+// control's life, 0 (nullptr) while it is not attached. The address alone can
+// come back (a control destroyed and another made in its memory, or the same
+// object attached again), so every attachment also gets a serial number that
+// is never reused; posted events carry it and reach only that attachment.
 #pragma once
 
 #include "toolkit/core/DibSurface.h"
 #include "toolkit/core/DuiEvents.h"
 #include "toolkit/core/DuiRect.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -24,6 +28,14 @@
 
 class DuiControl;
 class DuiWindow;
+
+// How a state change of a control is animated: a slide in one of four
+// directions, or (any other value) a cross-fade from the old look to the new.
+enum class DuiTransition { CrossFade = 0, SlideDown = 1, SlideUp = 2, SlideRight = 3, SlideLeft = 4 };
+
+// Where ZOrder puts a control in its sibling list: painted first (under the
+// others) or last (over them).
+enum class DuiZOrder { Last = 0, First = 2 };
 
 // Routines registered for events. A control with a parent calls its routine
 // with the parent first; a top-level control without it. A routine written for
@@ -66,10 +78,10 @@ struct DuiAttachParams {
     LPCWSTR cursorId = nullptr;    // a system cursor (IDC_...) loaded when attached
     int transitionInterval = 0;    // ms between transition frames; 0: none
     int transitionFrames = 0;
-    int transitionKind = 0; // 1..4 slides, any other value a cross-fade
+    DuiTransition transitionKind = DuiTransition::CrossFade;
 };
 
-// Handed to a control's paint code between BeginControlPaint and EndControlPaint.
+// Handed to a control's paint code by DuiPaintScope.
 struct DuiPaintContext {
     HWND window = nullptr;
     GpGraphics* surface = nullptr; // the control's own image
@@ -145,12 +157,13 @@ public:
     virtual void UpdateTip(std::string_view text);
     virtual void SetEventHandler(UINT code, DuiEventRoutine routine);
     virtual LPARAM Self(LPARAM value) const { return value; }
+    // A change sends DuiEvtAlphaChanged and (unless told not to) invalidates.
     virtual int Alpha(std::optional<int> value = std::nullopt, bool invalidate = true);
     virtual int TransitionFrames(std::optional<int> frames = std::nullopt,
                                  std::optional<int> interval = std::nullopt);
     virtual int TransitionInterval(std::optional<int> value = std::nullopt);
     virtual int TransitionPosition() const { return m_transitionPosition; }
-    virtual int TransitionKind(std::optional<int> value = std::nullopt);
+    virtual DuiTransition TransitionKind(std::optional<DuiTransition> value = std::nullopt);
     virtual LRESULT SendEvent(UINT code, WPARAM wParam, LPARAM lParam);
     virtual void PostEvent(UINT code, WPARAM wParam, LPARAM lParam);
     virtual HCURSOR Cursor(std::optional<HCURSOR> cursor = std::nullopt);
@@ -160,8 +173,7 @@ public:
     virtual float Top(std::optional<float> value = std::nullopt);
     virtual float Width(std::optional<float> value = std::nullopt);
     virtual float Height(std::optional<float> value = std::nullopt);
-    // where 2: first of its sibling list (painted first), else last.
-    virtual void ZOrder(std::optional<int> where = std::nullopt, bool invalidate = true);
+    virtual void ZOrder(DuiZOrder where = DuiZOrder::Last, bool invalidate = true);
     virtual void Unlink();
     virtual void LockUpdate() { m_redrawEnabled = false; }
     virtual void UnlockUpdate() { m_redrawEnabled = true; }
@@ -176,6 +188,8 @@ public:
 
     // ---- Node data for the host, the painter and concrete classes ----
     bool IsAttached() const { return m_root != nullptr; }
+    // Never 0 while attached; a new value for every attachment.
+    std::uint64_t Serial() const { return m_serial; }
     DuiWindow* Root() const { return m_root; }
     int Kind(std::optional<int> value = std::nullopt);
     const DuiRect& Rect() const { return m_rect; }
@@ -196,16 +210,24 @@ public:
     void StartTimer(UINT milliseconds);
     void StopTimer();
 
-    // ---- The paint cycle ----
-    // A control repaints its image only between these two. clear: the area is
-    // made transparent first, and EndControlPaint puts the change on the screen
-    // (through a transition when the control has one set).
-    bool BeginControlPaint(DuiPaintContext& context, std::optional<DuiRect> area = std::nullopt,
-                           bool clear = true);
-    void EndControlPaint(DuiPaintContext& context);
+protected:
+    // The get/set form of a property whose change repaints the control: a set
+    // that does not change the value does nothing. Returns the current value.
+    template <typename T, typename V> T RedrawnProperty(T& field, const std::optional<V>& value) {
+        if (value && !(T(*value) == field)) {
+            field = T(*value);
+            Redraw();
+        }
+        return field;
+    }
 
 private:
     friend class DuiWindow;
+    friend class DuiPaintScope;
+
+    // The paint cycle, driven by DuiPaintScope.
+    bool BeginControlPaint(DuiPaintContext& context, std::optional<DuiRect> area, bool clear);
+    void EndControlPaint(DuiPaintContext& context);
 
     void ShiftDescendants(float dx, float dy);
     void LinkLast(DuiControl*& first, DuiControl*& last);
@@ -240,7 +262,38 @@ private:
     std::unique_ptr<DibSurface> m_previousImage;
     int m_transitionInterval = 0;
     int m_transitionFrames = 0;
-    int m_transitionKind = 0;
+    DuiTransition m_transitionKind = DuiTransition::CrossFade;
+    std::uint64_t m_serial = 0;
+};
+
+// A repaint of a control's image. The area (all of the image by default) is
+// made transparent first unless clear is false; when the scope ends, the
+// change goes on the screen (through the control's transition when it has one
+// set). A cleared repaint is the one that reaches the screen: one that does
+// not clear only updates the image (a transition frame drawn by the control).
+//
+//     DuiPaintScope paint(*this);
+//     if (!paint)
+//         return; // not attached
+//     FillRect(paint.Surface(), ...);
+class DuiPaintScope {
+public:
+    explicit DuiPaintScope(DuiControl& control, std::optional<DuiRect> area = std::nullopt,
+                           bool clear = true);
+    DuiPaintScope(const DuiPaintScope&) = delete;
+    DuiPaintScope& operator=(const DuiPaintScope&) = delete;
+    ~DuiPaintScope();
+
+    explicit operator bool() const { return m_begun; }
+    GpGraphics* Surface() const { return m_context.surface; }
+    const DuiPaintContext& Context() const { return m_context; }
+    // The whole image, in image coordinates.
+    DuiRect Bounds() const;
+
+private:
+    DuiControl& m_control;
+    DuiPaintContext m_context;
+    bool m_begun = false;
 };
 
 // The deepest visible, enabled control under the point, searched from the last

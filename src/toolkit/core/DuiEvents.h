@@ -46,6 +46,9 @@ struct DuiEventBlock {
     WPARAM wParam = 0;
     LPARAM lParam = 0;
     bool ownedByMessage = false; // posted: the host frees the block after dispatching it
+    // The attachment the event is for (DuiControl::Serial): a control made
+    // later at the same address does not receive it.
+    unsigned long long serial = 0;
 };
 
 // Kinds of the program's control classes.

@@ -66,8 +66,8 @@ void DuiWindow::StoreOptions(const DuiWindowOptions& options) {
     m_alpha = options.alpha.value_or(-1);
     if (m_alpha != -1)
         m_alpha &= 255;
-    m_imageMode = options.imageMode.value_or(kImageNatural);
-    m_style = options.style.value_or(7);
+    m_imageMode = options.imageMode.value_or(DuiImageMode::Natural);
+    m_style = options.style.value_or(DuiSkinStyle::Rounded);
     m_resizable = options.resizable.value_or((style & WS_THICKFRAME) != 0);
     m_dragAnywhere = options.dragAnywhere.value_or(true);
     m_edgeFade = options.edgeFade.value_or(true);
@@ -79,7 +79,7 @@ void DuiWindow::StoreOptions(const DuiWindowOptions& options) {
     m_imageMargins = options.imageMargins.value_or(Margins{});
     m_skinOwner = options.skinOwner;
     m_shadowColour = 0;
-    m_closeAnimation = 0;
+    m_closeAnimation = DuiAnimation::None;
 }
 
 void DuiWindow::AdjustStylesForFrame() {
@@ -139,7 +139,7 @@ bool DuiWindow::Create(HWND window, const DuiWindowOptions& options) {
     SuspendPainting();
     BuildCaption();
     ResumePainting();
-    SetBackground(options.backgroundImage, options.backgroundColour, -1);
+    SetBackground(options.backgroundImage, options.backgroundColour, {DuiBackgroundPresent::Later});
     if (Layered())
         Present();
     CreateToolTip();
@@ -160,10 +160,10 @@ void DuiWindow::BuildCaption() {
         text.resize(std::size_t(GetWindowTextW(m_window, text.data(), length + 1)));
         m_captionLabel = factory.CreateTitle(m_window, {0, 9, 0, 18}, WideToGbk(text));
     }
-    for (int kind : kCaptionButtonKinds) {
-        if (!(m_captionFlags & kind))
+    for (DuiCaptionButtonKind kind : kCaptionButtonKinds) {
+        if (!(m_captionFlags & int(kind)))
             continue;
-        const float width = kind == kCaptionClose ? 39.f : 28.f;
+        const float width = kind == DuiCaptionButtonKind::Close ? 39.f : 28.f;
         if (auto button = factory.CreateButton(m_window, {0, 7, width, 19}, kind))
             m_captionButtons.push_back(std::move(button));
     }
@@ -375,9 +375,12 @@ LRESULT DuiWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         const auto* block = reinterpret_cast<const DuiEventBlock*>(lParam);
         if (!block)
             return 0;
-        if (!IsLive(ControlFromParam(wParam)))
+        DuiControl* control = ControlFromParam(wParam);
+        // Exact: the live control at that address must be the attachment the
+        // event was made for.
+        if (!IsLive(control) || (block->serial != 0 && block->serial != control->Serial()))
             return 0;
-        return DuiDispatch(ControlFromParam(wParam), block->code, block->wParam, block->lParam);
+        return DuiDispatch(control, block->code, block->wParam, block->lParam);
     }
     default:
         break;
@@ -467,7 +470,7 @@ void DuiWindow::OnSize(UINT sizeType) {
     if (!m_backBuffer.Create(width, height) || !m_backgroundCopy.Create(width, height))
         return;
     ScratchBuffer(width, height);
-    SetBackground({}, m_backgroundColour, 0, true);
+    SetBackground({}, m_backgroundColour, {DuiBackgroundPresent::Now, false});
 }
 
 bool DuiWindow::DragAnywhere(std::optional<bool> value) {
@@ -476,7 +479,7 @@ bool DuiWindow::DragAnywhere(std::optional<bool> value) {
     return m_dragAnywhere;
 }
 
-int DuiWindow::Style(std::optional<int> value) {
+DuiSkinStyle DuiWindow::Style(std::optional<DuiSkinStyle> value) {
     if (value)
         m_style = *value;
     return m_style;
@@ -565,6 +568,12 @@ void DuiWindow::OnDestroy() {
     RemovePropW(m_window, kHostProperty);
     m_installed = false;
     ResumePainting();
+}
+
+bool HostFrameIsRounded(DuiOwner owner) {
+    HWND window = owner.control ? owner.control->GetHostWindow() : owner.window;
+    DuiWindow* host = DuiWindow::FromWindow(window);
+    return !host || host->Style() != DuiSkinStyle::Square;
 }
 
 void DuiWindow::CallHook(const DuiMouseHook& hook, DuiControl* control, WPARAM wParam, LPARAM lParam) {

@@ -12,6 +12,7 @@
 #include "toolkit/core/DuiControl.h"
 #include "toolkit/core/DuiRepaintQueue.h"
 #include "toolkit/core/ImageLoad.h"
+#include "toolkit/core/SkinGeometry.h"
 #include "toolkit/core/WindowAnimationPlan.h"
 
 #include <commctrl.h>
@@ -25,22 +26,48 @@
 
 inline constexpr wchar_t kHostProperty[] = L"Ex_Wnd_Control";
 
-// Caption flags.
+// The caption's buttons. Each kind is also the caption flag that asks for it.
+// Close, Maximize (restore while zoomed) and Minimize act by themselves; the
+// others only run the click routines the application registers.
+enum class DuiCaptionButtonKind {
+    Close = 4,
+    Maximize = 8,
+    Minimize = 16,
+    Extra1 = 32,
+    Extra2 = 64,
+    Extra3 = 128,
+    Menu = 256,
+};
+// The caption buttons, in creation order (the close button is the rightmost).
+inline constexpr DuiCaptionButtonKind kCaptionButtonKinds[] = {
+    DuiCaptionButtonKind::Close,  DuiCaptionButtonKind::Maximize, DuiCaptionButtonKind::Minimize,
+    DuiCaptionButtonKind::Extra1, DuiCaptionButtonKind::Extra2,   DuiCaptionButtonKind::Extra3,
+    DuiCaptionButtonKind::Menu,
+};
+
+// Caption flags, a bit mask: the icon, the title and one bit per button kind.
 inline constexpr int kCaptionIcon = 1;
 inline constexpr int kCaptionTitle = 2;
-inline constexpr int kCaptionClose = 4;
-inline constexpr int kCaptionMaximize = 8;
-inline constexpr int kCaptionMinimize = 16;
-inline constexpr int kCaptionMenu = 256;
+inline constexpr int kCaptionClose = int(DuiCaptionButtonKind::Close);
+inline constexpr int kCaptionMaximize = int(DuiCaptionButtonKind::Maximize);
+inline constexpr int kCaptionMinimize = int(DuiCaptionButtonKind::Minimize);
+inline constexpr int kCaptionMenu = int(DuiCaptionButtonKind::Menu);
 inline constexpr int kCaptionCreated = 512;     // always set by Create
 inline constexpr int kCaptionFromStyles = 1024; // add the buttons the window's styles ask for
-// The caption buttons, in creation order (the close button is the rightmost).
-inline constexpr int kCaptionButtonKinds[] = {4, 8, 16, 32, 64, 128, 256};
 
 // Background image placement.
-inline constexpr int kImageNatural = 0;
-inline constexpr int kImageStretched = 1;
-inline constexpr int kImageCentred = 2;
+enum class DuiImageMode { Natural = 0, Stretched = 1, Centred = 2 };
+
+// What SetBackground does once the new background is painted.
+enum class DuiBackgroundPresent {
+    Now = 0,    // put the window on the screen
+    FadeIn = 1, // fade from the old look to the new one
+    Later = -1, // leave it to the caller
+};
+struct DuiBackgroundUpdate {
+    DuiBackgroundPresent present = DuiBackgroundPresent::Now;
+    bool snapshotEvents = true; // tell the controls before the tree is drawn (DuiEvtSnapshot)
+};
 
 // Host options; an option left empty takes its default.
 struct DuiWindowOptions {
@@ -48,8 +75,8 @@ struct DuiWindowOptions {
     std::optional<ColourRef> backgroundColour; // default: the image's average colour
     std::optional<int> captionFlags;           // default: icon, title, close + what the styles ask for
     std::optional<int> alpha;                  // default -1: not layered
-    std::optional<int> imageMode;              // default kImageNatural
-    std::optional<int> style;                  // default 7 (rounded)
+    std::optional<DuiImageMode> imageMode;     // default Natural
+    std::optional<DuiSkinStyle> style;         // default Rounded
     std::optional<bool> resizable;             // default: the window had WS_THICKFRAME
     std::optional<bool> dragAnywhere;          // default true
     std::optional<bool> edgeFade;              // default true
@@ -67,8 +94,7 @@ using DuiMouseHook =
     std::function<void(HWND window, DuiControl* control, WPARAM wParam, LPARAM lParam, int kind)>;
 
 // Builds the caption's icon picture, title label and buttons. The host asks the
-// factory registered here (SetCaptionFactory); the toolkit's own placeholders
-// serve until the real controls are registered.
+// factory registered here (SetCaptionFactory), by default the toolkit's own.
 class DuiCaptionFactory {
 public:
     virtual ~DuiCaptionFactory() = default;
@@ -76,8 +102,10 @@ public:
     virtual std::unique_ptr<DuiControl> CreateTitle(HWND host, const DuiRect& rect,
                                                     std::string_view gbkText) = 0;
     virtual void SetTitleText(DuiControl& title, std::string_view gbkText) = 0;
-    virtual std::unique_ptr<DuiControl> CreateButton(HWND host, const DuiRect& rect, int kind) = 0;
+    virtual std::unique_ptr<DuiControl> CreateButton(HWND host, const DuiRect& rect,
+                                                     DuiCaptionButtonKind kind) = 0;
 };
+// nullptr: the toolkit's own picture, label and caption buttons.
 void SetCaptionFactory(DuiCaptionFactory* factory);
 DuiCaptionFactory& CaptionFactory();
 
@@ -105,11 +133,9 @@ public:
     virtual int HitBorder(UINT message, LPARAM lParam);
     virtual bool Create(HWND window, const DuiWindowOptions& options = {});
     virtual bool DragAnywhere(std::optional<bool> value = std::nullopt);
-    virtual int Style(std::optional<int> value = std::nullopt);
-    // present: 0 put the window on the screen when done, 1 fade from the old look
-    // to the new one, anything else leave it to the caller.
-    virtual void SetBackground(ImageBytes image, std::optional<ColourRef> colour, int present,
-                               bool noSnapshotEvents = false);
+    virtual DuiSkinStyle Style(std::optional<DuiSkinStyle> value = std::nullopt);
+    virtual void SetBackground(ImageBytes image, std::optional<ColourRef> colour,
+                               const DuiBackgroundUpdate& update = {});
     virtual void LayoutCaption();
     virtual void ShadowColour(ColourRef colour);
     virtual void SetFocus(DuiControl* control, bool byKeyboard);
@@ -121,8 +147,8 @@ public:
     void PresentComposed();
     // Records a part of the back buffer that the screen does not show yet.
     void NoteComposed(const RECT& area);
-    virtual void Show(int animation, int durationMs = 200);
-    virtual void CloseAnimation(int kind) { m_closeAnimation = kind; }
+    virtual void Show(DuiAnimation animation, int durationMs = 200);
+    virtual void CloseAnimation(DuiAnimation kind) { m_closeAnimation = kind; }
     virtual void DefaultCursor(HCURSOR cursor);
     virtual void DefaultCursorById(LPCWSTR systemCursorId);
 
@@ -153,6 +179,11 @@ public:
     int Alpha() const { return m_alpha; }
     bool Layered() const { return m_alpha != -1; }
     bool Blur() const { return m_blur; }
+    DuiImageMode ImageMode() const { return m_imageMode; }
+    bool EdgeFade() const { return m_edgeFade; }
+    std::optional<Margins> ImageMargins() const {
+        return m_hasImageMargins ? std::optional(m_imageMargins) : std::nullopt;
+    }
     int Width() const { return m_width; }
     int Height() const { return m_height; }
     // The skin's background colour and image, a skin owner's when shared.
@@ -256,14 +287,14 @@ private:
     DuiControl* m_lastTop = nullptr;
     int m_captionFlags = 0;
     UniqueHwnd m_toolTip;
-    int m_style = 7;
+    DuiSkinStyle m_style = DuiSkinStyle::Rounded;
     int m_alpha = -1;
-    int m_imageMode = kImageNatural;
+    DuiImageMode m_imageMode = DuiImageMode::Natural;
     ColourRef m_shadowColour = 0;
     bool m_resizable = false;
     bool m_dragAnywhere = true;
     bool m_edgeFade = true;
-    int m_closeAnimation = 0;
+    DuiAnimation m_closeAnimation = DuiAnimation::None;
     int m_width = 0;
     int m_height = 0;
     RECT m_composed{}; // composed but not yet presented (layered windows)
@@ -298,6 +329,10 @@ private:
     DuiMouseHook m_focusGainedHook;
     DuiMouseHook m_focusLostHook;
 };
+
+// The frame a control takes by default from the host of its owner: rounded
+// unless the host's style is Square.
+bool HostFrameIsRounded(DuiOwner owner);
 
 // True when the window's background under the rect is dark: nine samples of
 // the background image, or the background colour when there is no image.

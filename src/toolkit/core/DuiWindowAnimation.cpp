@@ -85,9 +85,9 @@ void DuiWindow::DrawAnimationFrame(DibSurface& target, const AnimationFrame& fra
               frame.alpha);
 }
 
-void DuiWindow::Show(int animation, int durationMs) {
+void DuiWindow::Show(DuiAnimation animation, int durationMs) {
     ProcessPendingMessages();
-    if (animation == 0) {
+    if (animation == DuiAnimation::None) {
         if (m_blur)
             EnableBlur(6, 6, m_width - 5, m_height - 5, 6);
         ShowWindow(m_window, SW_SHOWNORMAL);

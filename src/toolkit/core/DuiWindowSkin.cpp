@@ -94,8 +94,9 @@ GpBitmap* DuiWindow::SkinImage(ColourRef& colour) const {
     return source->m_ownImage.get();
 }
 
-void DuiWindow::SetBackground(ImageBytes image, std::optional<ColourRef> colour, int present,
-                              bool noSnapshotEvents) {
+void DuiWindow::SetBackground(ImageBytes image, std::optional<ColourRef> colour,
+                              const DuiBackgroundUpdate& update) {
+    const DuiBackgroundPresent present = update.present;
     SuspendPainting();
     if (SkinSource() == this) {
         if (!image.empty()) {
@@ -108,7 +109,7 @@ void DuiWindow::SetBackground(ImageBytes image, std::optional<ColourRef> colour,
         if (colour && *colour != 0xFFFFFFFFu)
             m_backgroundColour = *colour;
     }
-    if (present == 1 && Layered() && m_fadeBuffer.Create(m_width, m_height))
+    if (present == DuiBackgroundPresent::FadeIn && Layered() && m_fadeBuffer.Create(m_width, m_height))
         m_fadeBuffer.CopyFrom(m_backBuffer); // the old look, faded out below
     {
         const std::lock_guard<std::recursive_mutex> lock(SkinImageLock());
@@ -118,7 +119,7 @@ void DuiWindow::SetBackground(ImageBytes image, std::optional<ColourRef> colour,
     }
     m_backgroundCopy.CopyFrom(m_backBuffer);
 
-    if (m_style != kSkinStylePlain) {
+    if (m_style != DuiSkinStyle::Plain) {
         const SkinGeometry geometry =
             ComputeSkinGeometry(m_width, m_height, m_style, IsZoomed(m_window) != 0, 0);
         m_clipRegion.reset(MakeRegion(geometry.controlClip));
@@ -129,14 +130,14 @@ void DuiWindow::SetBackground(ImageBytes image, std::optional<ColourRef> colour,
     }
     m_repaintQueue.Init(this);
     LayoutCaption();
-    SnapshotPaint(*this, !noSnapshotEvents);
+    SnapshotPaint(*this, update.snapshotEvents);
     ResumePainting();
 
     if (m_blur && Layered())
         EnableBlur(6, 6, m_width - 5, m_height - 5, 6);
-    if (present == 0) {
+    if (present == DuiBackgroundPresent::Now) {
         Present();
-    } else if (present == 1) {
+    } else if (present == DuiBackgroundPresent::FadeIn) {
         SuspendPainting();
         m_fadeAlpha = 0;
         SetTimer(m_window, reinterpret_cast<UINT_PTR>(this), 50, FadeTimerProc);
@@ -146,7 +147,7 @@ void DuiWindow::SetBackground(ImageBytes image, std::optional<ColourRef> colour,
 void DuiWindow::PaintSkin(GpBitmap* image, ColourRef colour) {
     m_backBuffer.ClearAll();
     GpGraphics* g = m_backBuffer.Graphics();
-    if (m_style == kSkinStylePlain) {
+    if (m_style == DuiSkinStyle::Plain) {
         if (image && m_hasImageMargins)
             DrawNineGrid(g, image, {0, 0, float(m_width), float(m_height)}, m_imageMargins);
         else if (image)
@@ -188,10 +189,10 @@ void DuiWindow::PaintFramedBackground(GpBitmap* image, ColourRef colour) {
     FillRect(g, {0, 0, float(m_width), float(m_height)}, ToArgb(colour));
     const float iw = float(ImageWidth(image));
     const float ih = float(ImageHeight(image));
-    if (m_imageMode == kImageStretched) {
+    if (m_imageMode == DuiImageMode::Stretched) {
         GdipDrawImageRect(g, image, geometry.inner.x, geometry.inner.y, geometry.inner.width,
                           geometry.inner.height);
-    } else if (m_imageMode == kImageCentred) {
+    } else if (m_imageMode == DuiImageMode::Centred) {
         const DuiRect at{std::floor((m_width - iw) / 2), std::floor((m_height - ih) / 2), iw, ih};
         DrawImageCentred(g, image, at, false);
         if (m_edgeFade)
@@ -212,8 +213,7 @@ void DuiWindow::FadeEdges(const DuiRect& imageRect, bool allEdges, ColourRef col
         const Argb clear = WithAlpha(colour, 0);
         const Argb opaque = WithAlpha(colour, 255);
         FillGradient(g, band.rect, band.opaqueAtStart ? opaque : clear, band.opaqueAtStart ? clear : opaque,
-                     band.vertical ? Gdiplus::LinearGradientModeVertical
-                                   : Gdiplus::LinearGradientModeHorizontal);
+                     band.vertical ? DuiGradient::Vertical : DuiGradient::Horizontal);
     }
 }
 
@@ -286,7 +286,7 @@ void DuiWindow::FadeTick() {
 }
 
 bool DuiWindow::EnableBlur(int left, int top, int right, int bottom, int corner) {
-    if (Toolkit().systemMajorVersion != 6 || m_style == kSkinStylePlain || !Layered())
+    if (Toolkit().systemMajorVersion != 6 || m_style == DuiSkinStyle::Plain || !Layered())
         return false;
     DwmApi& dwm = Dwm();
     BOOL composition = FALSE;

@@ -12,8 +12,8 @@ DuiRect WholeRect(float x, float y, float width, float height) {
 
 } // namespace
 
-ImageTextRects LayoutImageText(float iw, float ih, int kind, const DuiRect& a, float tw, float th, float dx,
-                               float dy, float gap) {
+ImageTextRects LayoutImageText(float iw, float ih, DuiImageTextLayout kind, const DuiRect& a, float tw,
+                               float th, float dx, float dy, float gap) {
     const float centreImageY = dy + a.y + (a.height - ih) / 2;
     const float centreTextY = dy + a.y + (a.height - th) / 2;
     const float centreImageX = dx + a.x + (a.width - iw) / 2;
@@ -21,27 +21,27 @@ ImageTextRects LayoutImageText(float iw, float ih, int kind, const DuiRect& a, f
     const float pairX = dx + a.x + (a.width - (iw + gap + tw)) / 2;
     ImageTextRects r;
     switch (kind) {
-    case 1:
+    case DuiImageTextLayout::TextLeft:
         r.text = WholeRect(pairX, centreTextY, tw + 2, th + 2);
         r.image = WholeRect(r.text.x + tw + gap, centreImageY, iw, ih);
         break;
-    case 2:
+    case DuiImageTextLayout::ImageAbove:
         r.image = WholeRect(centreImageX, dy + a.y + (a.height - ih - gap - th) / 2, iw, ih);
         r.text = WholeRect(centreTextX, r.image.Bottom() + gap, tw + 2, th + 2);
         break;
-    case 3:
+    case DuiImageTextLayout::Overlaid:
         r.image = WholeRect(centreImageX, centreImageY, iw, ih);
         r.text = WholeRect(centreTextX, centreTextY, tw + 2, th + 2);
         break;
-    case 4:
+    case DuiImageTextLayout::ImageAtLeftEdge:
         r.image = WholeRect(dx + a.x, centreImageY, iw, ih);
         r.text = WholeRect(r.image.Right() + gap, centreTextY, a.width - iw - gap - dx, th + 2);
         break;
-    case 5:
+    case DuiImageTextLayout::TextAtLeftEdge:
         r.text = WholeRect(dx + a.x, centreTextY, a.width - iw - gap - dx, th + 2);
         r.image = WholeRect(r.text.Right() + gap, centreImageY, iw, ih);
         break;
-    case 6:
+    case DuiImageTextLayout::ImageAtTop:
         r.image = WholeRect(centreImageX, dy + a.y, iw, ih);
         r.text = WholeRect(centreTextX, r.image.Bottom() + gap, tw + 5, th + 2);
         break;

@@ -10,8 +10,8 @@ RoundRegionSpec Region(int inset, int w, int h, int ellipse) {
 
 } // namespace
 
-SkinGeometry ComputeSkinGeometry(int w, int h, int style, bool maximized, ColourRef shadowColour) {
-    const bool square = style == kSkinStyleSquare;
+SkinGeometry ComputeSkinGeometry(int w, int h, DuiSkinStyle style, bool maximized, ColourRef shadowColour) {
+    const bool square = style == DuiSkinStyle::Square;
     SkinGeometry g;
     g.inner = {5, 5, float(w - 10), float(h - 10)};
     g.backgroundClip = Region(6, w, h, square ? 0 : 4);

@@ -10,10 +10,9 @@
 #include <array>
 #include <vector>
 
-// Host window styles.
-inline constexpr int kSkinStyleSquare = 0;
-inline constexpr int kSkinStylePlain = 1;
-inline constexpr int kSkinStyleRounded = 7;
+// Host window styles: Plain draws the background image alone (no frame, border
+// or shadow); any value but Square and Plain gives the rounded frame.
+enum class DuiSkinStyle { Square = 0, Plain = 1, Rounded = 7 };
 
 // Arguments of CreateRoundRectRgn: right and bottom are exclusive there, which
 // is why the frame's regions end one pixel further out than their outlines.
@@ -43,7 +42,8 @@ struct SkinGeometry {
     std::array<OutlineSpec, 4> shadow; // innermost first
 };
 
-SkinGeometry ComputeSkinGeometry(int width, int height, int style, bool maximized, ColourRef shadowColour);
+SkinGeometry ComputeSkinGeometry(int width, int height, DuiSkinStyle style, bool maximized,
+                                 ColourRef shadowColour);
 
 // The gradient bands that fade the edges of a background image into the
 // background colour. The gradient runs from transparent at `from` to opaque at

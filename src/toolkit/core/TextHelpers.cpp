@@ -130,14 +130,14 @@ Argb DefaultHaloColour(Argb textColour) {
 }
 
 void DrawTextEffect(GpGraphics* surface, const DuiRect& rect, std::wstring_view text, GpFont* font, Argb argb,
-                    GpStringFormat* format, int effect, std::optional<Argb> haloArgb) {
+                    GpStringFormat* format, DuiTextEffect effect, std::optional<Argb> haloArgb) {
     if (!surface || !font || text.empty())
         return;
     const DuiRect r{float(int(rect.x)), float(int(rect.y)), float(int(rect.width)), float(int(rect.height))};
-    if ((effect == kTextEffectGlow || effect == kTextEffectHalo) && r.width > 0 && r.height > 0) {
+    if ((effect == DuiTextEffect::Glow || effect == DuiTextEffect::Halo) && r.width > 0 && r.height > 0) {
         const Argb halo = haloArgb.value_or(DefaultHaloColour(argb));
         UniqueGpBitmap stamp = HaloStamp(int(r.width), int(r.height), text, font, format, halo);
-        const int factor = effect == kTextEffectGlow ? 3 : 1;
+        const int factor = effect == DuiTextEffect::Glow ? 3 : 1;
         const int smallWidth = std::max(1, (int(r.width) + 7) / factor);
         const int smallHeight = std::max(1, (int(r.height) + 7) / factor);
         UniqueGpBitmap blurred;

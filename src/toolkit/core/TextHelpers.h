@@ -38,14 +38,13 @@ bool MeasureText(GpGraphics* surface, std::wstring_view text, GpFont* font, cons
 bool MeasureRange(GpGraphics* surface, std::wstring_view text, GpFont* font, const DuiRect& layout,
                   GpStringFormat* format, int first, int length, DuiRect& measured);
 
-// Text effects: 0 none, 3 soft glow, 4 crisp halo.
-inline constexpr int kTextEffectNone = 0;
-inline constexpr int kTextEffectGlow = 3;
-inline constexpr int kTextEffectHalo = 4;
+// Text effects; any other value draws no effect.
+enum class DuiTextEffect { None = 0, Glow = 3, Halo = 4 };
 
 // Without a halo colour: white at alpha 85 behind dark text, black at alpha 75
 // behind light text.
 Argb DefaultHaloColour(Argb textColour);
 
 void DrawTextEffect(GpGraphics* surface, const DuiRect& rect, std::wstring_view text, GpFont* font, Argb argb,
-                    GpStringFormat* format, int effect, std::optional<Argb> haloArgb = std::nullopt);
+                    GpStringFormat* format, DuiTextEffect effect,
+                    std::optional<Argb> haloArgb = std::nullopt);

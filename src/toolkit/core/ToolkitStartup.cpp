@@ -1,11 +1,13 @@
 #include "toolkit/core/ToolkitStartup.h"
 
+#include "toolkit/core/DuiMenu.h"
 #include "toolkit/core/ImageLoad.h"
 #include "toolkit/core/TextHelpers.h"
 
 #include <commctrl.h>
 
 #include <algorithm>
+#include <array>
 #include <mutex>
 
 namespace {
@@ -99,17 +101,20 @@ bool ToolkitStartup() {
     state.systemMajorVersion = ReadSystemMajorVersion();
     MakeDefaultFont(state);
     state.arrowCursor = LoadCursorW(nullptr, IDC_ARROW);
-    state.captionSprite = LoadImageFromBytes(ResourceBytes(kCaptionSpriteResource));
     RegisterToolkitClass(state);
+    EditContextMenu();
     state.started = true;
     return true;
 }
 
 namespace {
 
+constexpr std::size_t kArtworkCount = std::size_t(DuiArtwork::CheckBoxStrip) + 1;
+
 struct ThreadResources {
     UniqueGpFont font;
-    UniqueGpBitmap sprite;
+    std::array<UniqueGpBitmap, kArtworkCount> artwork;
+    std::array<bool, kArtworkCount> artworkTried{};
     DibSurface scratch;
 };
 
@@ -136,15 +141,36 @@ GpFont* DefaultFont() {
     return mine.font.get();
 }
 
-GpBitmap* CaptionSprite() {
-    ThreadResources& mine = ThisThread();
-    if (!mine.sprite) {
-        const std::lock_guard<std::mutex> lock(OriginalsLock());
-        GpImage* copy = nullptr;
-        if (Toolkit().captionSprite && GdipCloneImage(Toolkit().captionSprite.get(), &copy) == Gdiplus::Ok)
-            mine.sprite.reset(static_cast<GpBitmap*>(copy));
+const wchar_t* ArtworkResource(DuiArtwork which) {
+    switch (which) {
+    case DuiArtwork::CaptionSprite:
+        return L"TC_CAPTION_SPRITE";
+    case DuiArtwork::ShineSprite:
+        return L"TC_SHINE_SPRITE";
+    case DuiArtwork::MessageBoxIcons:
+        return L"TC_MSGBOX_ICONS";
+    case DuiArtwork::MessageBoxBody:
+        return L"TC_MSGBOX_BODY";
+    case DuiArtwork::MenuCheck:
+        return L"TC_MENU_CHECK";
+    case DuiArtwork::CheckBoxStrip:
+        return L"TC_CHECKBOX_STRIP";
     }
-    return mine.sprite.get();
+    return L"";
+}
+
+GpBitmap* Artwork(DuiArtwork which) {
+    // Each thread decodes the resource bytes itself: they are read-only, so
+    // no lock is needed, and the result is that thread's alone.
+    ThreadResources& mine = ThisThread();
+    const std::size_t index = std::size_t(which);
+    if (index >= kArtworkCount)
+        return nullptr;
+    if (!mine.artworkTried[index]) {
+        mine.artworkTried[index] = true;
+        mine.artwork[index] = LoadImageFromBytes(ResourceBytes(ArtworkResource(which)));
+    }
+    return mine.artwork[index].get();
 }
 
 DibSurface& ScratchBuffer(int width, int height) {

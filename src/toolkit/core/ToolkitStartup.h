@@ -9,33 +9,43 @@
 
 // The class of the windows the toolkit makes itself (message boxes, menus).
 inline constexpr wchar_t kToolkitWindowClass[] = L"Re_DirovaDE";
-// RCDATA resource holding the caption-button sprite (a 729 x 20 PNG).
-inline constexpr wchar_t kCaptionSpriteResource[] = L"TC_CAPTION_SPRITE";
+// The pictures the toolkit's controls are drawn with, PNG files embedded as
+// RCDATA resources of every program that links the toolkit.
+enum class DuiArtwork {
+    CaptionSprite,   // 729 x 20: caption buttons, three states each
+    ShineSprite,     // 55 x 28: shine-button faces at x 0, 14, 28
+    MessageBoxIcons, // 200 x 40: error, warning, question, information, success
+    MessageBoxBody,  // 2 x 160: the message box's translucent white body
+    MenuCheck,       // 20 x 20: the check mark of a checked menu row
+    CheckBoxStrip,   // 51 x 17: list check boxes, unchecked at x 0, checked at x 34
+};
+// The resource name of a picture.
+const wchar_t* ArtworkResource(DuiArtwork which);
 
 struct ToolkitState {
     bool started = false;
     ULONG_PTR gdiplusToken = 0;
     // 6 on Vista and 7, the only systems whose DWM blur the skin asks for.
     int systemMajorVersion = 0;
-    // The originals of the shared GDI+ objects: only copied, never drawn with
-    // (see DefaultFont and CaptionSprite).
+    // The original of the shared default font: only copied, never drawn with
+    // (see DefaultFont).
     UniqueGpFont defaultFont; // size 12, regular, pixel units
-    UniqueGpBitmap captionSprite;
     std::wstring defaultFontFace;
     HCURSOR arrowCursor = nullptr;
 };
 
 ToolkitState& Toolkit();
 
-// GDI+, the system version, the default font, the arrow cursor, the caption
-// sprite and the window class. Safe to call again; false when GDI+ cannot start.
+// GDI+, the system version, the default font, the arrow cursor and the
+// window class. Safe to call again; false when GDI+ cannot start.
 bool ToolkitStartup();
 
 // A GDI+ object must not be used by two threads at once, and a worker thread
 // may show message boxes of its own: each thread draws with its own copy of the
-// default font and the caption sprite, made on first use.
+// default font and of each picture, made on first use. nullptr when the
+// program lacks the picture.
 GpFont* DefaultFont();
-GpBitmap* CaptionSprite();
+GpBitmap* Artwork(DuiArtwork which);
 
 // This thread's scratch buffer, grown to hold a window of that size;
 // cross-fades compose into it.

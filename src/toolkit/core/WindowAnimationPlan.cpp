@@ -4,13 +4,13 @@
 
 namespace {
 
-WipeSide SideOf(int animation) {
+WipeSide SideOf(DuiAnimation animation) {
     switch (animation) {
-    case 3:
+    case DuiAnimation::WipeFromLeft:
         return WipeSide::Left;
-    case 4:
+    case DuiAnimation::WipeFromRight:
         return WipeSide::Right;
-    case 5:
+    case DuiAnimation::WipeFromTop:
         return WipeSide::Top;
     default:
         return WipeSide::Bottom;
@@ -47,17 +47,17 @@ DuiRect Inset(int w, int h, int dx, int dy) {
 
 } // namespace
 
-std::vector<AnimationFrame> ShowAnimationFrames(int animation, int w, int h, int durationMs) {
+std::vector<AnimationFrame> ShowAnimationFrames(DuiAnimation animation, int w, int h, int durationMs) {
     std::vector<AnimationFrame> frames;
-    if (animation == 0)
+    if (animation == DuiAnimation::None)
         return frames;
     const int step = durationMs / 10;
     const DuiRect whole{0, 0, float(w), float(h)};
     for (int i = 1; i <= 10; ++i) {
         const int a = 25 * (i - 1);
-        if (animation == 1) {
+        if (animation == DuiAnimation::Fade) {
             frames.push_back(Whole(whole, a, step));
-        } else if (animation == 7) {
+        } else if (animation == DuiAnimation::Zoom) {
             const int dx = int(w * 0.1 / 10) * (10 - i);
             const int dy = int(h * 0.1 / 10) * (10 - i);
             frames.push_back(Whole(Inset(w, h, dx, dy), a, std::min(11 - i, 10)));
@@ -70,15 +70,15 @@ std::vector<AnimationFrame> ShowAnimationFrames(int animation, int w, int h, int
     return frames;
 }
 
-std::vector<AnimationFrame> CloseAnimationFrames(int kind, int w, int h) {
+std::vector<AnimationFrame> CloseAnimationFrames(DuiAnimation kind, int w, int h) {
     std::vector<AnimationFrame> frames;
-    if (kind == 0)
+    if (kind == DuiAnimation::None)
         return frames;
     const DuiRect whole{0, 0, float(w), float(h)};
-    if (kind == 1) {
+    if (kind == DuiAnimation::Fade) {
         for (int i = 1; i <= 15; ++i)
             frames.push_back(Whole(whole, 255 - 17 * i, 10));
-    } else if (kind == 2) {
+    } else if (kind == DuiAnimation::SwellThenShrink) {
         for (int i = 1; i <= 20; ++i) {
             DuiRect target;
             if (i <= 3) {
@@ -90,7 +90,7 @@ std::vector<AnimationFrame> CloseAnimationFrames(int kind, int w, int h) {
             }
             frames.push_back(Whole(target, 255 - 12 * i, std::max(16 - i, 10)));
         }
-    } else if (kind == 7) {
+    } else if (kind == DuiAnimation::Zoom) {
         for (int i = 1; i <= 15; ++i) {
             const int dx = int(w * 0.1 / 15) * (i - 1);
             const int dy = int(h * 0.1 / 15) * (i - 1);

@@ -35,11 +35,24 @@ inline int SoftEdgeAlpha(int alpha, int k) {
     return int(alpha / 100.0 * (101 - k));
 }
 
-// Opening animations: 1 fade, 3 wipe from the left, 4 from the right, 5 from
-// the top, 7 zoom in, anything else but 0 from the bottom. Ten frames; the
-// player then draws the whole window opaque. Animation 0 has no frames.
-std::vector<AnimationFrame> ShowAnimationFrames(int animation, int width, int height, int durationMs);
+// How a window comes onto the screen and leaves it. Wipes start at the side
+// they name; SwellThenShrink is a closing animation (as an opening one it
+// wipes from the bottom, as every value without a meaning of its own does).
+enum class DuiAnimation {
+    None = 0,
+    Fade = 1,
+    SwellThenShrink = 2,
+    WipeFromLeft = 3,
+    WipeFromRight = 4,
+    WipeFromTop = 5,
+    WipeFromBottom = 6,
+    Zoom = 7,
+};
 
-// Closing animations: 1 fade, 2 fade with a short swell then shrink, 7 zoom
-// out, anything else a wipe. Kind 0 has no frames.
-std::vector<AnimationFrame> CloseAnimationFrames(int kind, int width, int height);
+// Ten frames; the player then draws the whole window opaque. None has no frames.
+std::vector<AnimationFrame> ShowAnimationFrames(DuiAnimation animation, int width, int height,
+                                                int durationMs);
+
+// Closing animations: a fade, a fade with a short swell then shrink, a zoom
+// out, or a wipe. None has no frames.
+std::vector<AnimationFrame> CloseAnimationFrames(DuiAnimation animation, int width, int height);

@@ -59,13 +59,13 @@ LRESULT DemoButton::HandleMessage(UINT code, WPARAM, LPARAM) {
 void DemoButton::Paint(int state, int frames) {
     m_state = state;
     TransitionFrames(frames);
-    DuiPaintContext context;
-    if (!BeginControlPaint(context))
+    DuiPaintScope paint(*this);
+    if (!paint)
         return;
-    GpGraphics* g = context.surface;
+    GpGraphics* g = paint.Surface();
     const DuiRect face{0, 0, Rect().width, Rect().height};
     static constexpr int kFaceAlpha[3] = {150, 215, 110};
-    const ColourRef tint = context.root->BackgroundColour();
+    const ColourRef tint = paint.Context().root->BackgroundColour();
     FillRoundRect(g, face, 6, ToArgb(MakeColourRef(255, 255, 255), kFaceAlpha[state]));
     FillGradient(g, AdjustRect(face, 1, face.height / 2, -2, -face.height / 2), ToArgb(tint, 0),
                  ToArgb(tint, state == 1 ? 120 : 60));
@@ -73,10 +73,9 @@ void DemoButton::Paint(int state, int frames) {
     UniqueGpStringFormat format = CentredFormat(true);
     const float shift = state == 2 ? 1.f : 0.f;
     DrawTextEffect(g, AdjustRect(face, shift, shift, 0, 0), m_text, DefaultFont(), MakeArgb(220, 20, 20, 20),
-                   format.get(), kTextEffectHalo, MakeArgb(120, 255, 255, 255));
-    if (context.root->KeyboardFocusMarker() == this)
-        DrawBorder(g, AdjustRect(face, 3, 3, -6, -6), kBorderDashed);
-    EndControlPaint(context);
+                   format.get(), DuiTextEffect::Halo, MakeArgb(120, 255, 255, 255));
+    if (paint.Context().root->KeyboardFocusMarker() == this)
+        DrawBorder(g, AdjustRect(face, 3, 3, -6, -6), DuiBorder::Dashed);
 }
 
 DuiControl* DemoLabel::Create(DuiOwner owner, const DuiRect& rect, std::wstring text, Argb colour) {
@@ -99,14 +98,13 @@ LRESULT DemoLabel::HandleMessage(UINT code, WPARAM, LPARAM) {
 }
 
 void DemoLabel::Paint() {
-    DuiPaintContext context;
-    if (!BeginControlPaint(context))
+    DuiPaintScope paint(*this);
+    if (!paint)
         return;
     UniqueGpStringFormat format = CentredFormat(false);
     GdipSetStringFormatAlign(format.get(), Gdiplus::StringAlignmentNear);
-    DrawTextEffect(context.surface, {0, 0, Rect().width, Rect().height}, m_text, DefaultFont(), m_colour,
-                   format.get(), kTextEffectGlow);
-    EndControlPaint(context);
+    DrawTextEffect(paint.Surface(), {0, 0, Rect().width, Rect().height}, m_text, DefaultFont(), m_colour,
+                   format.get(), DuiTextEffect::Glow);
 }
 
 DuiControl* DemoPanel::Create(DuiOwner owner, const DuiRect& rect) {
@@ -120,13 +118,12 @@ LRESULT DemoPanel::HandleMessage(UINT code, WPARAM, LPARAM) {
 }
 
 void DemoPanel::Paint() {
-    DuiPaintContext context;
-    if (!BeginControlPaint(context))
+    DuiPaintScope paint(*this);
+    if (!paint)
         return;
     const DuiRect face{0, 0, Rect().width, Rect().height};
-    FillRoundRect(context.surface, face, 10, MakeArgb(90, 255, 255, 255));
-    DrawRoundRect(context.surface, face, 10, MakeArgb(110, 255, 255, 255));
-    EndControlPaint(context);
+    FillRoundRect(paint.Surface(), face, 10, MakeArgb(90, 255, 255, 255));
+    DrawRoundRect(paint.Surface(), face, 10, MakeArgb(110, 255, 255, 255));
 }
 
 DuiControl* DemoTile::Create(DuiOwner owner, const DuiRect& rect) {
@@ -135,7 +132,7 @@ DuiControl* DemoTile::Create(DuiOwner owner, const DuiRect& rect) {
 
 void DemoTile::Next() {
     m_index = (m_index + 1) % 4;
-    TransitionKind(1 + m_index % 4);
+    TransitionKind(DuiTransition(1 + m_index % 4));
     TransitionFrames(8);
     Paint();
 }
@@ -150,13 +147,13 @@ LRESULT DemoTile::HandleMessage(UINT code, WPARAM, LPARAM) {
 
 void DemoTile::Paint() {
     static constexpr Argb kColours[4] = {0xFFE8663D, 0xFF3DA5E8, 0xFF6CC04A, 0xFFB562D6};
-    DuiPaintContext context;
-    if (!BeginControlPaint(context))
+    DuiPaintScope paint(*this);
+    if (!paint)
         return;
     const DuiRect face{0, 0, Rect().width, Rect().height};
-    FillRoundRect(context.surface, face, 8, kColours[m_index]);
+    FillRoundRect(paint.Surface(), face, 8, kColours[m_index]);
     UniqueGpStringFormat format = CentredFormat(false);
     const wchar_t digit[2] = {wchar_t(L'1' + m_index), 0};
-    DrawTextEffect(context.surface, face, digit, DefaultFont(), 0xFFFFFFFF, format.get(), kTextEffectNone);
-    EndControlPaint(context);
+    DrawTextEffect(paint.Surface(), face, digit, DefaultFont(), 0xFFFFFFFF, format.get(),
+                   DuiTextEffect::None);
 }

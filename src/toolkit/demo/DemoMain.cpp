@@ -122,8 +122,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     if (!demo.host.Create(window, options))
         return 1;
     BuildControls(demo, window);
-    demo.host.CloseAnimation(2);
-    demo.host.Show(5);
+    demo.host.CloseAnimation(DuiAnimation::SwellThenShrink);
+    demo.host.Show(DuiAnimation::WipeFromTop);
     if (const auto snapshot = Argument(L"--snapshot"))
         return SavePng(demo.host.BackBuffer().Bitmap(), *snapshot) ? 0 : 1;
 

@@ -15,15 +15,15 @@ enum class DuiCaptionAlign { Left = 0, Centre = 1, Right = 2 };
 
 struct DuiGroupBoxOptions {
     Argb captionColour = 0xD2000000;
-    std::optional<std::string> fontFace; // GBK
-    std::optional<float> fontSize;
-    std::optional<int> fontStyle;
+    std::optional<std::string> fontFace{}; // GBK
+    std::optional<float> fontSize{};
+    std::optional<int> fontStyle{};
     DuiTextEffect textEffect = DuiTextEffect::None;
     Argb effectColour = 0;
     DuiCaptionAlign captionAlign = DuiCaptionAlign::Left;
     Argb backgroundColour = 0;                   // 0: no fill
     DuiBorder border = BorderColour(0x50000000); // a style or an outline colour
-    std::optional<bool> rounded;                 // default: rounded unless the host's style is Square
+    std::optional<bool> rounded{};               // default: rounded unless the host's style is Square
     bool visible = true;
 };
 

@@ -22,10 +22,10 @@ struct DuiLabelOptions {
     Argb gradientColour1 = 0;                                          // 0: transparent black
     Argb gradientColour2 = 0;
     bool wordWrap = false;
-    bool autoContrast = false;           // white or black text by the darkness of the window behind it
-    std::optional<std::string> fontFace; // GBK; with size and style: the default font when none is given
-    std::optional<float> fontSize;       // pixels, 12 when only a face or style is given
-    std::optional<int> fontStyle;        // GDI+ FontStyle bits
+    bool autoContrast = false;             // white or black text by the darkness of the window behind it
+    std::optional<std::string> fontFace{}; // GBK; with size and style: the default font when none is given
+    std::optional<float> fontSize{};       // pixels, 12 when only a face or style is given
+    std::optional<int> fontStyle{};        // GDI+ FontStyle bits
     Gdiplus::StringAlignment alignment = Gdiplus::StringAlignmentNear;
     Gdiplus::StringTrimming trimming = Gdiplus::StringTrimmingNone;
     DuiTextEffect textEffect = DuiTextEffect::None;

@@ -16,7 +16,7 @@ struct DuiProgressBarOptions {
     Argb barColour2 = 0xE600E080;
     DuiBorder border = BorderColour(0x50000000);
     Argb backgroundColour = 0xD2FFFFFF;
-    std::optional<bool> rounded; // default: rounded unless the host's style is Square
+    std::optional<bool> rounded{}; // default: rounded unless the host's style is Square
     bool visible = true;
 };
 

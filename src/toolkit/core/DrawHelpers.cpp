@@ -172,6 +172,11 @@ void DrawNineGrid(GpGraphics* surface, GpImage* image, const DuiRect& d, const M
     // Clamped edges keep stretched strips from blending in the pixels beyond them.
     if (GdipCreateImageAttributes(attributes.put()) == Gdiplus::Ok)
         GdipSetImageAttributesWrapMode(attributes.get(), Gdiplus::WrapModeTileFlipXY, 0, FALSE);
+    // Pixel centres on half pixels: the nine parts meet edge to edge instead of
+    // each fading out over the seam between them.
+    Gdiplus::PixelOffsetMode previousOffset = Gdiplus::PixelOffsetModeDefault;
+    GdipGetPixelOffsetMode(surface, &previousOffset);
+    GdipSetPixelOffsetMode(surface, Gdiplus::PixelOffsetModeHalf);
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 3; ++col) {
             const float w = dx[col + 1] - dx[col];
@@ -180,9 +185,25 @@ void DrawNineGrid(GpGraphics* surface, GpImage* image, const DuiRect& d, const M
             const float srcH = sy[row + 1] - sy[row];
             if (w <= 0 || h <= 0 || srcW <= 0 || srcH <= 0)
                 continue;
-            GdipDrawImageRectRect(surface, image, dx[col], dy[row], w, h, sx[col], sy[row], srcW, srcH,
-                                  Gdiplus::UnitPixel, attributes.get(), nullptr, nullptr);
+            if (w == srcW && h == srcH) {
+                GdipDrawImageRectRect(surface, image, dx[col], dy[row], w, h, sx[col], sy[row], srcW, srcH,
+                                      Gdiplus::UnitPixel, attributes.get(), nullptr, nullptr);
+                continue;
+            }
+            // A stretched part is drawn from a copy of its own: some GDI+
+            // implementations wrap at the whole image's edges rather than the
+            // part's, and blend the image's outline into the stretched middle.
+            UniqueGpBitmap part;
+            GdipCloneBitmapArea(sx[col], sy[row], srcW, srcH, PixelFormat32bppARGB,
+                                static_cast<GpBitmap*>(image), part.put());
+            if (part)
+                GdipDrawImageRectRect(surface, part.get(), dx[col], dy[row], w, h, 0, 0, srcW, srcH,
+                                      Gdiplus::UnitPixel, attributes.get(), nullptr, nullptr);
+            else
+                GdipDrawImageRectRect(surface, image, dx[col], dy[row], w, h, sx[col], sy[row], srcW, srcH,
+                                      Gdiplus::UnitPixel, attributes.get(), nullptr, nullptr);
         }
+    GdipSetPixelOffsetMode(surface, previousOffset);
 }
 
 void DrawImageAlpha(GpGraphics* surface, GpImage* image, const DuiRect& rect, int alpha) {

@@ -223,9 +223,10 @@ void DuiButton::Paint(std::optional<DuiButtonState> state, bool clear) {
         ScopedClip clip(g);
         ClipToRect(g, AdjustRect(bounds, 1, 1, -2, -2));
         UniqueGpBitmap icon = m_icon.empty() ? UniqueGpBitmap{} : LoadImageFromBytes(m_icon);
+        // Measured as GDI+ lays the string out when drawing it (with its
+        // padding): a tighter measure would cut the last character off.
         DuiRect measured;
-        if (m_text.empty() ||
-            !MeasureRange(g, m_text, Font(), bounds, Format(), 0, int(m_text.size()), measured))
+        if (m_text.empty() || !MeasureText(g, m_text, Font(), {}, Format(), measured))
             measured = {};
         ImageTextRects rects =
             LayoutImageText(float(ImageWidth(icon.get())), float(ImageHeight(icon.get())), m_layout, bounds,

@@ -22,12 +22,12 @@ enum class DuiButtonState { Faint = -1, Normal = 0, Hover = 1, Pressed = 2, Focu
 
 struct DuiButtonOptions {
     Argb textColour = MakeArgb(210, 0, 0, 0);
-    std::optional<std::string> fontFace; // GBK; the default font unless a face, size or style is given
-    std::optional<float> fontSize;
-    std::optional<int> fontStyle;
+    std::optional<std::string> fontFace{}; // GBK; the default font unless a face, size or style is given
+    std::optional<float> fontSize{};
+    std::optional<int> fontStyle{};
     DuiTextEffect textEffect = DuiTextEffect::None;
-    Argb haloColour = 0;         // 0: automatic
-    std::optional<bool> rounded; // default: rounded unless the host's style is Square
+    Argb haloColour = 0;           // 0: automatic
+    std::optional<bool> rounded{}; // default: rounded unless the host's style is Square
     bool visible = true;
 };
 

@@ -1,12 +1,14 @@
 #include "toolkit/core/DuiMenu.h"
 
 #include "toolkit/core/PopupWindow.h"
+#include "toolkit/core/TextHelpers.h"
 #include "toolkit/core/ToolkitStartup.h"
 #include "util/CodePage.h"
 
 #include <windowsx.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -42,11 +44,18 @@ void Deliver(ChosenCommand chosen) {
     }
 }
 
+// The width a row's text needs: the screen font's extent, or the toolkit
+// font's when that is wider (the rows draw with the toolkit font, and a system
+// whose screen font is narrower would cut the text off).
 int TextWidth(const std::wstring& text) {
     HDC screen = GetDC(nullptr);
     SIZE size{};
     GetTextExtentPoint32W(screen, text.c_str(), int(text.size()), &size);
     ReleaseDC(nullptr, screen);
+    DibSurface& scratch = ScratchBuffer(1, 1);
+    DuiRect measured;
+    if (scratch && MeasureText(scratch.Graphics(), text, DefaultFont(), {}, nullptr, measured))
+        return std::max(int(size.cx), int(std::ceil(measured.width)));
     return size.cx;
 }
 

@@ -50,15 +50,15 @@ struct DuiMsgBoxOptions {
     std::string title = kMsgBoxDefaultTitle; // GBK
     DuiMsgBoxIcon icon = DuiMsgBoxIcon::None;
     // Runs once the box is laid out, before it is shown: (window, width, height).
-    std::function<void(HWND window, int width, int height)> created;
+    std::function<void(HWND window, int width, int height)> created{};
     bool mute = false;
     bool centreOnOwner = true; // else on the work area
     int captionFlags = kCaptionTitle | kCaptionClose;
-    std::vector<std::string> buttonTexts;       // GBK; replace the set's texts one for one
-    int defaultButton = 1;                      // from the right, 1-based: gets the focus
-    std::optional<DuiWindowOptions> customSkin; // else the owner's skin (or a blue one)
+    std::vector<std::string> buttonTexts{};       // GBK; replace the set's texts one for one
+    int defaultButton = 1;                        // from the right, 1-based: gets the focus
+    std::optional<DuiWindowOptions> customSkin{}; // else the owner's skin (or a blue one)
     DuiAnimation showAnimation = DuiAnimation::None;
-    std::optional<DuiAnimation> closeAnimation;
+    std::optional<DuiAnimation> closeAnimation{};
     bool shineButtons = false;
 };
 

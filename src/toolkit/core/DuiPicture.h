@@ -35,7 +35,7 @@ struct DuiPictureOptions {
     Argb backgroundColour = 0;  // 0: none
     bool fixZeroDelays = false; // frames with delay 0 show for 100 ms
     DuiDrawMode drawMode = DuiDrawMode::Stretched;
-    DuiNineGridRect margins;
+    DuiNineGridRect margins{};
     DuiBorder border = DuiBorder::None;
     bool visible = true;
     bool focusable = true;

@@ -71,18 +71,18 @@ struct DuiBackgroundUpdate {
 
 // Host options; an option left empty takes its default.
 struct DuiWindowOptions {
-    ImageBytes backgroundImage;                // none by default
-    std::optional<ColourRef> backgroundColour; // default: the image's average colour
-    std::optional<int> captionFlags;           // default: icon, title, close + what the styles ask for
-    std::optional<int> alpha;                  // default -1: not layered
-    std::optional<DuiImageMode> imageMode;     // default Natural
-    std::optional<DuiSkinStyle> style;         // default Rounded
-    std::optional<bool> resizable;             // default: the window had WS_THICKFRAME
-    std::optional<bool> dragAnywhere;          // default true
-    std::optional<bool> edgeFade;              // default true
-    std::optional<bool> blur;                  // default: true on Windows 6.x
-    std::optional<Margins> imageMargins;       // nine-grid margins of the background image (style 1)
-    HWND skinOwner = nullptr;                  // a host whose background image and colour are shared
+    ImageBytes backgroundImage{};                // none by default
+    std::optional<ColourRef> backgroundColour{}; // default: the image's average colour
+    std::optional<int> captionFlags{};           // default: icon, title, close + what the styles ask for
+    std::optional<int> alpha{};                  // default -1: not layered
+    std::optional<DuiImageMode> imageMode{};     // default Natural
+    std::optional<DuiSkinStyle> style{};         // default Rounded
+    std::optional<bool> resizable{};             // default: the window had WS_THICKFRAME
+    std::optional<bool> dragAnywhere{};          // default true
+    std::optional<bool> edgeFade{};              // default true
+    std::optional<bool> blur{};                  // default: true on Windows 6.x
+    std::optional<Margins> imageMargins{};       // nine-grid margins of the background image (style 1)
+    HWND skinOwner = nullptr;                    // a host whose background image and colour are shared
 };
 
 // The window-wide hooks. Mouse and focus hooks receive (window, control,

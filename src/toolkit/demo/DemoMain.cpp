@@ -1,5 +1,5 @@
-// toolkit-demo: a skinned host window with a few placeholder controls, to look
-// at the skin, the shadow, the caption buttons and the animations.
+// toolkit-demo: every control of the toolkit on a skinned host window, in each
+// of its looks, to see them as a user will.
 //
 //   toolkit-demo             opens the window with the wipe from the top
 //   toolkit-demo --plain     the same window without an alpha: a window region
@@ -7,32 +7,102 @@
 //   toolkit-demo --snapshot FILE.png
 //                            saves the composed window with its alpha (shadow
 //                            included) as a PNG once it is shown, and exits
-#include "DemoControls.h"
+//
+// The buttons of the lowest group open a message box of each kind and a popup
+// menu with a sub-menu; the caption's menu button opens the same menu.
+#include "toolkit/controls/DuiCaptionButton.h"
+#include "toolkit/controls/DuiGroupBox.h"
+#include "toolkit/controls/DuiLabel.h"
+#include "toolkit/controls/DuiLinkLabel.h"
+#include "toolkit/controls/DuiProgressBar.h"
+#include "toolkit/controls/DuiScrollBar.h"
+#include "toolkit/core/DuiButton.h"
+#include "toolkit/core/DuiMenu.h"
+#include "toolkit/core/DuiMsgBox.h"
+#include "toolkit/core/DuiPicture.h"
+#include "toolkit/core/DuiShineButton.h"
 #include "toolkit/core/DuiWindow.h"
 #include "toolkit/core/ImageLoad.h"
 #include "toolkit/core/ToolkitStartup.h"
+#include "util/CodePage.h"
 
 #include <shellapi.h>
 
+#include <array>
+#include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
 constexpr wchar_t kDemoClass[] = L"TcToolkitDemo";
+constexpr Argb kWhiteText = MakeArgb(240, 255, 255, 255);
+constexpr Argb kGroupLine = MakeArgb(110, 255, 255, 255);
+
+// The demo's texts are written as UTF-8; the toolkit takes GBK.
+std::string G(const char* utf8) {
+    return Utf8ToGbk(utf8);
+}
+
+struct StateSample {
+    const char* caption;
+    DuiButtonState state;
+    bool disabled;
+};
+constexpr StateSample kStates[] = {
+    {"常态", DuiButtonState::Normal, false},  {"悬停", DuiButtonState::Hover, false},
+    {"按下", DuiButtonState::Pressed, false}, {"焦点", DuiButtonState::Focused, false},
+    {"禁用", DuiButtonState::Normal, true},
+};
+
+struct BoxSample {
+    const char* caption;
+    DuiMsgBoxIcon icon;
+    DuiMsgBoxButtons buttons;
+    const char* text;
+};
+constexpr BoxSample kBoxes[] = {
+    {"错误", DuiMsgBoxIcon::Error, DuiMsgBoxButtons::Ok, "文件无法读取。"},
+    {"警告", DuiMsgBoxIcon::Warning, DuiMsgBoxButtons::OkCancel, "词根少于 15 个，无法开始组合。"},
+    {"询问", DuiMsgBoxIcon::Question, DuiMsgBoxButtons::YesNoCancel, "是否保存本次生成的标题？"},
+    {"信息", DuiMsgBoxIcon::Information, DuiMsgBoxButtons::RetryCancel, "本次共生成 100 个标题。"},
+    {"成功", DuiMsgBoxIcon::Success, DuiMsgBoxButtons::Ok, "保存成功。\r\n文件已写入桌面。"},
+};
+
+const char* ResultName(DuiMsgBoxResult result) {
+    static constexpr const char* kNames[] = {"确认", "取消", "放弃", "重试", "忽略", "是", "否"};
+    const int index = int(result);
+    return index >= 0 && index < 7 ? kNames[index] : "?";
+}
 
 struct Demo {
+    HWND window = nullptr;
     DuiWindow host;
-    DemoPanel panel;
-    DemoLabel title;
-    DemoLabel status;
-    DemoButton hello;
-    DemoButton next;
-    DemoButton faded;
-    DemoButton disabled;
-    DemoButton inPanel;
-    DemoTile tile;
-    int clicks = 0;
+    DuiLabel title;
+    std::array<DuiGroupBox, 5> groups;
+    std::vector<std::unique_ptr<DuiButton>> stateButtons;
+    DuiButton yes;
+    DuiShineButton start;
+    DuiLabel aligned[3];
+    DuiLinkLabel link;
+    DuiLabel wrapped;
+    DuiPicture icon;
+    DuiPicture question;
+    DuiPicture gradient;
+    DuiLabel onSkin;
+    DuiProgressBar progress;
+    DuiProgressBar vertical;
+    DuiScrollBar horizontalBar;
+    DuiScrollBar verticalBar;
+    DuiLabel barPositions;
+    std::vector<std::unique_ptr<DuiButton>> boxButtons;
+    DuiButton menuButton;
+    DuiLabel status;
+    DuiMenu menu;
+    DuiMenu more;
+    int yesClicks = 0;
+    int linkClicks = 0;
 };
 
 LRESULT CALLBACK DemoWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
@@ -80,30 +150,181 @@ HWND CreateDemoWindow(HINSTANCE instance) {
                            60, 650, 537, nullptr, nullptr, instance, nullptr);
 }
 
-void BuildControls(Demo& demo, HWND window) {
-    demo.title.Create(window, {24, 44, 420, 24},
-                      L"\u6807\u9898\u7ec4\u5408\u5668 \u00b7 \u5de5\u5177\u5305", // 标题组合器 · 工具包
-                      0xFFFFFFFF);
-    demo.panel.Create(window, {24, 84, 602, 300});
-    demo.hello.Create(window, {48, 108, 120, 34}, L"\u6309\u94ae(&D)");    // 按钮(&D)
-    demo.next.Create(window, {188, 108, 120, 34}, L"\u6ed1\u52a8(&N)");    // 滑动(&N)
-    demo.faded.Create(window, {328, 108, 120, 34}, L"\u534a\u900f\u660e"); // 半透明
-    demo.disabled.Create(window, {468, 108, 120, 34}, L"\u7981\u7528");    // 禁用
-    demo.tile.Create(window, {48, 170, 180, 120});
-    // Half of this button lies outside the panel: the panel clips it.
-    demo.inPanel.Create(&demo.panel, {540, 340, 140, 34}, L"\u88c1\u526a");                  // 裁剪
-    demo.status.Create(window, {24, 400, 600, 24}, L"\u70b9\u51fb\u6309\u94ae", 0xFFFFFFFF); // 点击按钮
-    demo.faded.Alpha(128);
-    demo.disabled.Disabled(true);
-    demo.hello.TipText("\xB5\xE3\xCE\xD2", true); // 点我
+void SetStatus(Demo& demo, const std::string& gbkText) {
+    demo.status.SetText(gbkText, DuiTextTransition{DuiTransition::SlideUp, 5, 40});
+}
 
-    demo.hello.SetEventHandler(DuiEvtClick, DuiTopLevelRoutine([&demo](DuiControl*, UINT, WPARAM, LPARAM) {
-                                   ++demo.clicks;
-                                   demo.status.SetText(L"\u70b9\u51fb\u6b21\u6570: " +
-                                                       std::to_wstring(demo.clicks)); // 点击次数:
-                               }));
-    demo.next.SetEventHandler(
-        DuiEvtClick, DuiTopLevelRoutine([&demo](DuiControl*, UINT, WPARAM, LPARAM) { demo.tile.Next(); }));
+DuiTopLevelRoutine OnClick(std::function<void()> action) {
+    return [action = std::move(action)](DuiControl*, UINT, WPARAM, LPARAM) { action(); };
+}
+
+void BuildMenus(Demo& demo) {
+    demo.more.AddRoutine(
+        G("联系客服(&Q)"), [&demo] { SetStatus(demo, G("菜单：联系客服")); },
+        ResourceBytes(L"DEMO_MENU_CHAT"));
+    demo.more.AddRoutine(
+        G("打开说明(&H)"), [&demo] { SetStatus(demo, G("菜单：打开说明")); },
+        ResourceBytes(L"DEMO_MENU_HOME"));
+
+    demo.menu.AddRoutine(
+        G("粘贴词根(&V)"), [&demo] { SetStatus(demo, G("菜单：粘贴词根")); },
+        ResourceBytes(L"DEMO_MENU_PASTE"));
+    demo.menu.AddRoutine(
+        G("词根优化(&O)"), [&demo] { SetStatus(demo, G("菜单：词根优化")); },
+        ResourceBytes(L"DEMO_MENU_OPTIMISE"));
+    demo.menu.AddRoutine(G("窗口置顶(&T)"), [&demo] {
+        const bool checked = demo.menu.ItemState(3) == DuiMenuItemState::Checked;
+        demo.menu.ItemState(3, checked ? DuiMenuItemState::Normal : DuiMenuItemState::Checked);
+        SetStatus(demo, G(checked ? "菜单：取消勾选" : "菜单：勾选"));
+    });
+    demo.menu.ItemState(3, DuiMenuItemState::Checked);
+    demo.menu.AddRoutine(
+        G("删除选中"), [] {}, ResourceBytes(L"DEMO_MENU_DELETE"));
+    demo.menu.ItemState(4, DuiMenuItemState::Disabled);
+    demo.menu.AddSeparator();
+    demo.menu.AddSubMenu(G("更多(&M)"), demo.more);
+}
+
+void BuildButtons(Demo& demo, HWND window) {
+    demo.groups[0].Create(window, {16, 66, 302, 160}, G("按钮"));
+    float x = 28;
+    for (const StateSample& sample : kStates) {
+        for (bool shine : {false, true}) {
+            std::unique_ptr<DuiButton> button =
+                shine ? std::make_unique<DuiShineButton>() : std::make_unique<DuiButton>();
+            button->Create(window, {x, shine ? 128.f : 92.f, 52, shine ? 28.f : 26.f}, G(sample.caption));
+            button->Paint(sample.state);
+            if (sample.disabled)
+                button->Disabled(true);
+            demo.stateButtons.push_back(std::move(button));
+        }
+        x += 57;
+    }
+    demo.yes.Create(window, {28, 176, 90, 28}, G("是(&Y)"));
+    demo.yes.SetEventHandler(DuiEvtClick, OnClick([&demo] {
+                                 SetStatus(demo, G("点击“是”：") + std::to_string(++demo.yesClicks));
+                             }));
+    demo.start.Create(window, {130, 174, 100, 32}, G("开始组合"));
+    demo.start.SetEventHandler(DuiEvtClick, OnClick([&demo] { SetStatus(demo, G("开始组合")); }));
+}
+
+void BuildLabels(Demo& demo, HWND window) {
+    demo.groups[1].Create(window, {332, 66, 302, 160}, G("标签"), {.captionAlign = DuiCaptionAlign::Centre});
+    static constexpr Gdiplus::StringAlignment kAlignments[] = {
+        Gdiplus::StringAlignmentNear, Gdiplus::StringAlignmentCenter, Gdiplus::StringAlignmentFar};
+    static constexpr const char* kTexts[] = {"靠左", "居中", "靠右"};
+    for (int i = 0; i < 3; ++i) {
+        DuiLabelOptions options;
+        options.alignment = kAlignments[i];
+        options.textColour = kWhiteText;
+        options.backgroundColour = MakeArgb(40, 255, 255, 255);
+        options.focusable = false;
+        demo.aligned[i].Create(window, {344, 90 + 26.f * i, 278, 22}, G(kTexts[i]), options);
+    }
+    DuiLabelOptions linkOptions;
+    linkOptions.textColour = MakeArgb(230, 255, 255, 255);
+    demo.link.Create(window, {344, 170, 120, 22}, G("链接标签（点我）"), linkOptions);
+    demo.link.HoverColour(MakeArgb(255, 255, 236, 150));
+    demo.link.VisitedColour(MakeArgb(230, 200, 230, 255));
+    demo.link.Cursor(LoadCursorW(nullptr, IDC_HAND));
+    demo.link.SetEventHandler(
+        DuiEvtClick, OnClick([&demo] { SetStatus(demo, G("链接：") + std::to_string(++demo.linkClicks)); }));
+    DuiLabelOptions wrapOptions;
+    wrapOptions.wordWrap = true;
+    wrapOptions.textColour = kWhiteText;
+    wrapOptions.focusable = false;
+    demo.wrapped.Create(window, {470, 166, 156, 40}, G("自动换行的标签会在控件宽度处折行。"), wrapOptions);
+}
+
+void BuildPictures(Demo& demo, HWND window) {
+    demo.groups[2].Create(window, {16, 234, 302, 146}, G("图片与进度"));
+    DuiPictureOptions iconOptions;
+    iconOptions.drawMode = DuiDrawMode::Centred;
+    demo.icon.CreateFromIcon(window, {28, 258, 40, 40},
+                             LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(129)), iconOptions);
+    demo.question.Create(window, {80, 270, 16, 16}, ResourceBytes(L"DEMO_QUESTION"));
+    demo.question.Cursor(LoadCursorW(nullptr, IDC_HAND));
+    demo.question.TipText(G("把鼠标停在这里会显示提示。"), true);
+    demo.gradient.Create(window, {110, 254, 50, 116}, ResourceBytes(L"DEMO_GRADIENT"));
+    DuiLabelOptions contrast;
+    contrast.autoContrast = true; // white over the dark skin
+    contrast.focusable = false;
+    demo.onSkin.Create(window, {24, 340, 80, 20}, G("自动对比"), contrast);
+    demo.progress.Create(window, {172, 262, 134, 12}, {.position = 50});
+    demo.vertical.Create(window, {292, 282, 12, 88},
+                         {.position = 75,
+                          .vertical = true,
+                          .barColour1 = MakeArgb(254, 101, 204, 151),
+                          .barColour2 = MakeArgb(254, 101, 204, 151)});
+}
+
+void BuildScrollBars(Demo& demo, HWND window) {
+    demo.groups[3].Create(window, {332, 234, 302, 146}, G("滚动条"),
+                          {.captionAlign = DuiCaptionAlign::Right});
+    demo.horizontalBar.Create(window, {344, 352, 260, 10}, {.maximum = 1000, .lineStep = 25});
+    demo.verticalBar.Create(window, {612, 256, 10, 106},
+                            {.maximum = 200, .lineStep = 10, .orientation = DuiOrientation::Vertical});
+    demo.barPositions.Create(window, {344, 266, 250, 22}, G("水平 0 · 垂直 0"),
+                             {.textColour = kWhiteText, .focusable = false});
+    auto show = [&demo](DuiControl*, int) {
+        demo.barPositions.SetText(G("水平 ") + std::to_string(demo.horizontalBar.Position()) + G(" · 垂直 ") +
+                                  std::to_string(demo.verticalBar.Position()));
+    };
+    demo.horizontalBar.SetScrollHandler(show);
+    demo.verticalBar.SetScrollHandler(show);
+    demo.horizontalBar.Position(300);
+    show(nullptr, 0);
+}
+
+void BuildPopups(Demo& demo, HWND window) {
+    demo.groups[4].Create(window, {16, 388, 618, 70}, G("消息框与菜单"));
+    float x = 28;
+    for (const BoxSample& sample : kBoxes) {
+        auto button = std::make_unique<DuiButton>();
+        button->Create(window, {x, 414, 70, 26}, G(sample.caption));
+        button->SetEventHandler(DuiEvtClick, OnClick([&demo, &sample] {
+                                    DuiMsgBoxOptions options;
+                                    options.icon = sample.icon;
+                                    options.buttons = sample.buttons;
+                                    options.shineButtons = sample.icon == DuiMsgBoxIcon::Success;
+                                    const DuiMsgBoxResult result =
+                                        DuiMsgBox(demo.window, G(sample.text), options);
+                                    SetStatus(demo, G("消息框返回：") + G(ResultName(result)));
+                                }));
+        demo.boxButtons.push_back(std::move(button));
+        x += 80;
+    }
+    demo.menuButton.Create(window, {x + 20, 414, 90, 26}, G("弹出菜单"));
+    demo.menuButton.SetEventHandler(DuiEvtClick, OnClick([&demo] { demo.menu.Popup(demo.window); }));
+    demo.status.Create(window, {20, 470, 610, 24}, G("把鼠标移到控件上，或点击按钮。"),
+                       {.textColour = kWhiteText, .textEffect = DuiTextEffect::Glow, .focusable = false});
+    // The caption's menu button opens the same menu.
+    demo.host.SetClickHook([&demo](HWND, DuiControl* control, WPARAM, LPARAM, int kind) {
+        auto* button = dynamic_cast<DuiCaptionButton*>(control);
+        if (kind == kDuiKindCaptionButton && button && button->ButtonKind() == DuiCaptionButtonKind::Menu)
+            demo.menu.Popup(demo.window);
+    });
+}
+
+void BuildControls(Demo& demo, HWND window) {
+    DuiLabelOptions titleOptions;
+    titleOptions.textColour = 0xFFFFFFFF;
+    titleOptions.fontFace = G("微软雅黑");
+    titleOptions.fontSize = 18;
+    titleOptions.textEffect = DuiTextEffect::Glow;
+    titleOptions.focusable = false;
+    demo.title.Create(window, {16, 34, 420, 30}, G("标题组合器 · 控件一览"), titleOptions);
+    BuildButtons(demo, window);
+    BuildLabels(demo, window);
+    BuildPictures(demo, window);
+    BuildScrollBars(demo, window);
+    BuildPopups(demo, window);
+    BuildMenus(demo);
+    for (DuiGroupBox& group : demo.groups) {
+        group.CaptionColour(kWhiteText);
+        group.Border(BorderColour(kGroupLine));
+    }
+    demo.host.SetFocus(&demo.start, true); // the light runs around the focused shine button
 }
 
 } // namespace
@@ -115,8 +336,10 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     if (!window)
         return 1;
     static Demo demo;
+    demo.window = window;
     DuiWindowOptions options;
     options.backgroundImage = ResourceBytes(L"TC_SKIN_BACKGROUND");
+    options.captionFlags = kCaptionIcon | kCaptionTitle | kCaptionFromStyles | kCaptionMenu;
     if (!Argument(L"--plain"))
         options.alpha = 255;
     if (!demo.host.Create(window, options))

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <new>
 #include <string>
 #include <thread>
 
@@ -146,19 +148,48 @@ TEST_F(ControlTree, TinyImageKindKeepsItsOnePixelImage) {
     EXPECT_EQ(a.Codes({DuiEvtResized}).size(), 0u);
 }
 
+// Invalidations waiting in the host's queue.
+int PendingInvalidations(HWND host) {
+    int count = 0;
+    MSG message;
+    std::vector<MSG> kept;
+    while (PeekMessageW(&message, host, DuiMsgInvalidate, DuiMsgInvalidate, PM_REMOVE)) {
+        ++count;
+        kept.push_back(message);
+    }
+    for (const MSG& m : kept)
+        PostMessageW(m.hwnd, m.message, m.wParam, m.lParam);
+    return count;
+}
+
 TEST_F(ControlTree, VisibleAndAlphaSendEventsOnChangeOnly) {
     TestControl a;
     a.Create(h.hwnd(), {10, 10, 50, 20});
+    PumpMessages();
     a.ClearLog();
-    a.Visible(true);
-    a.Visible(false);
-    a.Visible(false);
-    a.Visible(true);
-    a.Alpha(128);
-    EXPECT_EQ(a.Codes({DuiEvtShown, DuiEvtHidden, DuiEvtAlphaChanged}),
-              (Codes{DuiEvtHidden, DuiEvtShown, DuiEvtAlphaChanged}));
-    EXPECT_EQ(a.Messages(DuiEvtAlphaChanged)[0].lParam, 128);
-    EXPECT_EQ(a.Alpha(), 128);
+    const struct {
+        const char* step;
+        std::function<void()> change;
+        Codes events;      // of DuiEvtShown, DuiEvtHidden, DuiEvtAlphaChanged
+        int invalidations; // posted to the host
+    } steps[] = {
+        {"show a shown control", [&] { a.Visible(true); }, {}, 0},
+        {"hide", [&] { a.Visible(false); }, {DuiEvtHidden}, 1},
+        {"hide again", [&] { a.Visible(false); }, {}, 0},
+        {"show", [&] { a.Visible(true); }, {DuiEvtShown}, 1},
+        {"alpha 128", [&] { a.Alpha(128); }, {DuiEvtAlphaChanged}, 1},
+        {"alpha 128 again", [&] { a.Alpha(128); }, {}, 0},
+        {"alpha 384 is 128 too", [&] { a.Alpha(384); }, {}, 0},
+        {"alpha 200 without invalidating", [&] { a.Alpha(200, false); }, {DuiEvtAlphaChanged}, 0},
+    };
+    for (const auto& s : steps) {
+        a.ClearLog();
+        s.change();
+        EXPECT_EQ(a.Codes({DuiEvtShown, DuiEvtHidden, DuiEvtAlphaChanged}), s.events) << s.step;
+        EXPECT_EQ(PendingInvalidations(h.hwnd()), s.invalidations) << s.step;
+        PumpMessages();
+    }
+    EXPECT_EQ(a.Alpha(), 200);
 }
 
 TEST_F(ControlTree, DisablingTheFocusedControlPostsFocusLostThenMouseLeave) {
@@ -235,13 +266,60 @@ TEST_F(ControlTree, DestroyLeavesNoReferenceInTheHost) {
 }
 
 TEST_F(ControlTree, EventsPostedToADestroyedControlAreDropped) {
+    // The object is freed before the messages arrive: the host must not touch
+    // it (a freed control's address is no longer live).
     auto a = std::make_unique<TestControl>();
     a->Create(h.hwnd(), {0, 0, 10, 10});
+    const DuiControl* address = a.get();
     a->PostEvent(DuiEvtClick, 0, 0);
     a->Invalidate();
-    a.reset();      // the object itself is gone before the messages arrive
-    PumpMessages(); // must not touch the freed object
-    SUCCEED();
+    a.reset();
+    EXPECT_FALSE(h.host.IsLive(address));
+    EXPECT_EQ(PendingInvalidations(h.hwnd()), 2); // the one asked for, and the one the destruction posts
+    PumpMessages();
+    EXPECT_EQ(PendingInvalidations(h.hwnd()), 0);
+}
+
+TEST_F(ControlTree, AnEventPostedBeforeDestructionNeverReachesTheNextControlAtThatAddress) {
+    // Controls made, posted to, destroyed and made again in the same memory
+    // while their events are still queued: each event reaches only the
+    // attachment it was posted to, and only while that attachment lives.
+    alignas(TestControl) unsigned char memory[sizeof(TestControl)];
+    const struct {
+        const char* step;
+        bool destroyBeforeDelivery;
+    } steps[] = {
+        {"destroyed first", true}, {"alive", false}, {"destroyed again", true}, {"alive again", false}};
+    for (const auto& s : steps) {
+        auto* control = new (memory) TestControl;
+        control->Create(h.hwnd(), {0, 0, 10, 10});
+        control->PostEvent(DuiEvtClick, 7, 0);
+        if (s.destroyBeforeDelivery) {
+            control->Destroy();
+            control->~TestControl();
+            control = new (memory) TestControl; // the same address, attached anew
+            control->Create(h.hwnd(), {0, 0, 10, 10});
+        }
+        control->ClearLog();
+        PumpMessages();
+        EXPECT_EQ(control->Messages(DuiEvtClick).size(), s.destroyBeforeDelivery ? 0u : 1u) << s.step;
+        control->~TestControl();
+    }
+}
+
+TEST_F(ControlTree, AttachingAgainGivesANewSerial) {
+    TestControl a;
+    a.Create(h.hwnd(), {0, 0, 10, 10});
+    const auto first = a.Serial();
+    EXPECT_NE(first, 0u);
+    a.PostEvent(DuiEvtClick, 0, 0);
+    a.Destroy();
+    EXPECT_EQ(a.Serial(), 0u);
+    a.Create(h.hwnd(), {0, 0, 10, 10});
+    EXPECT_NE(a.Serial(), first);
+    a.ClearLog();
+    PumpMessages();
+    EXPECT_TRUE(a.Messages(DuiEvtClick).empty()); // posted to the first attachment
 }
 
 TEST_F(ControlTree, SendEventReturnsTheDispatchResultFromAnyThread) {
@@ -286,8 +364,21 @@ TEST_F(ControlTree, ControlTimerTicksReachTheControl) {
     PumpMessagesFor(100);
     a.StopTimer();
     EXPECT_GE(a.Messages(WM_TIMER).size(), 1u);
-    // A timer identifier that is no control of this host goes nowhere.
+    // A timer identifier that is no control of this host reaches no control
+    // (and a destroyed control's timer is gone with it).
+    a.ClearLog();
     SendMessageW(h.hwnd(), WM_TIMER, 12345, 0);
+    EXPECT_TRUE(a.Messages(WM_TIMER).empty());
+    a.StartTimer(10);
+    TestControl b;
+    b.Create(h.hwnd(), {20, 0, 10, 10});
+    a.Destroy();
+    a.ClearLog();
+    b.ClearLog();
+    SendMessageW(h.hwnd(), WM_TIMER, reinterpret_cast<WPARAM>(&a), 0);
+    PumpMessagesFor(60);
+    EXPECT_TRUE(a.Messages(WM_TIMER).empty());
+    EXPECT_TRUE(b.Messages(WM_TIMER).empty());
 }
 
 TEST_F(ControlTree, KindAndTagAndTipText) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 class ToolkitEnvironment : public ::testing::Environment {
@@ -59,4 +61,69 @@ std::vector<std::uint8_t> MakeBmp(int width, int height,
             file[at + 2] = std::uint8_t(c >> 16); // red
         }
     return file;
+}
+
+std::vector<std::uint8_t> MakeGif(const std::vector<std::uint32_t>& colours, const std::vector<int>& delays,
+                                  int size) {
+    std::vector<std::uint8_t> gif = {'G', 'I', 'F', '8', '9', 'a'};
+    auto put16 = [&](int v) {
+        gif.push_back(std::uint8_t(v));
+        gif.push_back(std::uint8_t(v >> 8));
+    };
+    put16(size);
+    put16(size);
+    gif.push_back(0xF1); // a global colour table of 4 entries (2 bits)
+    gif.push_back(0);    // background colour index
+    gif.push_back(0);    // no aspect ratio
+    for (std::size_t i = 0; i < 4; ++i) {
+        const std::uint32_t c = i < colours.size() ? colours[i] : 0;
+        gif.insert(gif.end(), {std::uint8_t(c >> 16), std::uint8_t(c >> 8), std::uint8_t(c)});
+    }
+    for (std::size_t f = 0; f < colours.size() && f < 4; ++f) {
+        // Graphic control extension: the frame's delay.
+        gif.insert(gif.end(), {0x21, 0xF9, 0x04, 0x00});
+        put16(f < delays.size() ? delays[f] : 0);
+        gif.insert(gif.end(), {0x00, 0x00});
+        // Image descriptor: the whole canvas, no local colour table.
+        gif.push_back(0x2C);
+        put16(0);
+        put16(0);
+        put16(size);
+        put16(size);
+        gif.push_back(0);
+        // LZW with 2-bit pixels: 3-bit codes throughout, because a clear code
+        // follows every two pixels before the table could grow.
+        gif.push_back(2);
+        std::vector<int> codes;
+        const int pixels = size * size;
+        for (int p = 0; p < pixels; p += 2) {
+            codes.push_back(4); // clear
+            codes.push_back(int(f));
+            if (p + 1 < pixels)
+                codes.push_back(int(f));
+        }
+        codes.push_back(5); // end of information
+        std::vector<std::uint8_t> data;
+        unsigned bits = 0;
+        int count = 0;
+        for (int code : codes) {
+            bits |= unsigned(code) << count;
+            count += 3;
+            while (count >= 8) {
+                data.push_back(std::uint8_t(bits));
+                bits >>= 8;
+                count -= 8;
+            }
+        }
+        if (count > 0)
+            data.push_back(std::uint8_t(bits));
+        for (std::size_t at = 0; at < data.size(); at += 255) {
+            const std::size_t n = std::min<std::size_t>(255, data.size() - at);
+            gif.push_back(std::uint8_t(n));
+            gif.insert(gif.end(), data.begin() + std::ptrdiff_t(at), data.begin() + std::ptrdiff_t(at + n));
+        }
+        gif.push_back(0); // block terminator
+    }
+    gif.push_back(0x3B); // trailer
+    return gif;
 }

@@ -25,6 +25,11 @@ inline int PixelBlue(std::uint32_t p) {
 // A 3 x 2 RGBA PNG: red, green, blue / white, black, grey (128) at alpha 128.
 std::span<const std::uint8_t> TestPng();
 
+// An animated GIF of size x size pixels: one frame per colour (0xRRGGBB), each
+// filled with its colour and shown for its delay (hundredths of a second).
+std::vector<std::uint8_t> MakeGif(const std::vector<std::uint32_t>& frameColours,
+                                  const std::vector<int>& delays, int size = 4);
+
 // A 24-bit BMP file of that size whose pixel colours come from the function
 // (as 0xRRGGBB).
 std::vector<std::uint8_t> MakeBmp(int width, int height,

@@ -67,8 +67,9 @@ LRESULT DuiCaptionButton::HandleMessage(UINT code, WPARAM, LPARAM) {
     case DuiEvtWantsCapture:
         return 0; // takes presses; the host never gives it the focus
     case DuiMsgMoved:
-        if (m_buttonKind == DuiCaptionButtonKind::Maximize)
+        if (m_buttonKind == DuiCaptionButtonKind::Maximize) {
             Paint(kNormal, true); // the picture follows the window's zoomed state
+        }
         break;
     case WM_DESTROY:
         m_state = kNone;
@@ -90,7 +91,7 @@ void DuiCaptionButton::Paint(int state, bool forced, int frames) {
     GpBitmap* sprite = Artwork(DuiArtwork::CaptionSprite);
     if (!sprite)
         return;
-    const SpriteCells cells = CellsOf(m_buttonKind, IsZoomed(GetHostWindow()) != 0);
+    const SpriteCells cells = CellsOf(m_buttonKind, Root()->Zoomed());
     const DuiRect r = paint.Bounds();
     GdipDrawImageRectRect(paint.Surface(), sprite, 0, 0, r.width, r.height, float(cells.x[state]), 2, r.width,
                           19, Gdiplus::UnitPixel, nullptr, nullptr, nullptr);
@@ -105,7 +106,7 @@ void DuiCaptionButton::OnClick() {
         PostMessageW(host, WM_CLOSE, 0, 0);
         break;
     case DuiCaptionButtonKind::Maximize:
-        PostMessageW(host, WM_SYSCOMMAND, IsZoomed(host) ? SC_RESTORE : SC_MAXIMIZE, 0);
+        PostMessageW(host, WM_SYSCOMMAND, Root()->Zoomed() ? SC_RESTORE : SC_MAXIMIZE, 0);
         break;
     case DuiCaptionButtonKind::Minimize:
         if (!IsIconic(host))

@@ -61,6 +61,7 @@ DuiControl* DuiPicture::CreateFromIcon(DuiOwner owner, const DuiRect& rect, HICO
 
 void DuiPicture::ReleaseImage() {
     StopTimer();
+    m_shownFrameMs = 0;
     m_image = {};
     m_bytes.clear();
     m_frameCount = 0;
@@ -122,9 +123,10 @@ LRESULT DuiPicture::HandleMessage(UINT code, WPARAM, LPARAM) {
     case WM_TIMER:
         if (m_pendingTransition)
             break; // frames wait for the image change to finish
-        if (!m_playing || m_frameCount == 0)
+        if (!m_playing || m_frameCount == 0) {
             StopTimer();
-        else
+            m_shownFrameMs = 0;
+        } else
             Paint();
         break;
     case WM_PAINT:
@@ -189,8 +191,9 @@ void DuiPicture::Paint() {
         if (Root()->KeyboardFocusMarker() == this)
             DrawBorder(g, client, DuiBorder::Dashed);
     }
-    if (m_frameCount < 2) {
+    if (m_frameCount < 2 || !m_playing) {
         ++m_currentFrame;
+        m_shownFrameMs = 0;
         return;
     }
     // The frame just drawn stays for its own delay.
@@ -199,5 +202,6 @@ void DuiPicture::Paint() {
     if (m_currentFrame > m_frameCount)
         m_currentFrame = 1;
     const int delay = shown - 1 < int(m_delays.size()) ? m_delays[std::size_t(shown - 1)] : kDefaultDelay;
-    StartTimer(UINT(std::max(delay, 1) * 10));
+    m_shownFrameMs = std::max(delay, 1) * 10;
+    StartTimer(UINT(m_shownFrameMs));
 }

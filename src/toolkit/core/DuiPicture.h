@@ -72,7 +72,9 @@ public:
     int CurrentFrame() const { return m_currentFrame; } // 1-based; 0 without an image
     int FrameCount() const { return m_frameCount; }
     const std::vector<int>& FrameDelays() const { return m_delays; } // hundredths of a second
-    GpImage* Image() const { return m_image.image.get(); }
+    // How long the frame on show stays, in ms; 0 while nothing plays.
+    int ShownFrameMs() const { return m_shownFrameMs; }
+    GpImage* Picture() const { return m_image.image.get(); }
 
 protected:
     virtual void Paint();
@@ -95,4 +97,5 @@ private:
     bool m_fixZeroDelays = false;
     DuiNineGridRect m_margins;
     std::optional<DuiTransition> m_pendingTransition;
+    int m_shownFrameMs = 0;
 };

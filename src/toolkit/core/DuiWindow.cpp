@@ -110,6 +110,7 @@ bool DuiWindow::Create(HWND window, const DuiWindowOptions& options) {
     if (!window || !IsWindow(window) || m_installed || FromWindow(window))
         return false;
     m_window = window;
+    m_zoomed = IsZoomed(window) != 0;
     // The buffers are the one thing that can fail: made before the window changes.
     if (!CreateBuffers()) {
         m_window = nullptr;
@@ -451,11 +452,15 @@ void DuiWindow::RepaintAll() {
 void DuiWindow::OnSize(UINT sizeType) {
     if (sizeType == SIZE_MINIMIZED)
         return;
+    // A window can be maximized without changing its size (a system without
+    // a window manager to grow it): the skin and the caption change all the same.
+    const bool zoomChanged = m_zoomed != (sizeType == SIZE_MAXIMIZED);
+    m_zoomed = sizeType == SIZE_MAXIMIZED;
     RECT r{};
     GetWindowRect(m_window, &r);
     const int width = r.right - r.left;
     const int height = r.bottom - r.top;
-    if (width == m_width && height == m_height)
+    if (width == m_width && height == m_height && !zoomChanged)
         return;
     m_width = width;
     m_height = height;
@@ -470,6 +475,9 @@ void DuiWindow::OnSize(UINT sizeType) {
     if (!m_backBuffer.Create(width, height) || !m_backgroundCopy.Create(width, height))
         return;
     ScratchBuffer(width, height);
+    if (zoomChanged)
+        for (auto& button : m_captionButtons)
+            button->Redraw(); // the maximize button shows restore while zoomed
     SetBackground({}, m_backgroundColour, {DuiBackgroundPresent::Now, false});
 }
 

@@ -179,6 +179,9 @@ public:
     int Alpha() const { return m_alpha; }
     bool Layered() const { return m_alpha != -1; }
     bool Blur() const { return m_blur; }
+    // Maximized, as the last WM_SIZE said: some systems deliver WM_SIZE before
+    // IsZoomed reads as changed, and the skin and caption follow WM_SIZE.
+    bool Zoomed() const { return m_zoomed; }
     DuiImageMode ImageMode() const { return m_imageMode; }
     bool EdgeFade() const { return m_edgeFade; }
     std::optional<Margins> ImageMargins() const {
@@ -302,6 +305,7 @@ private:
     UniqueGpRegion m_clipGpRegion;
     DuiControl* m_keyboardFocus = nullptr;
     bool m_blur = false;
+    bool m_zoomed = false;
     HCURSOR m_defaultCursor = nullptr;
     Margins m_imageMargins;
     bool m_hasImageMargins = false;

@@ -7,19 +7,27 @@
 #include "toolkit/core/ToolkitStartup.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
+// Lets the thread's pending work (repaints, posted events, timers) run while a
+// window animates. Input stays queued for the loop that runs after the
+// animation: a modal popup's loop must be the one that decides where a click
+// made while the popup appears goes.
 void ProcessPendingMessages() {
+    static constexpr std::pair<UINT, UINT> kNotInput[] = {
+        {0, WM_KEYFIRST - 1}, {WM_KEYLAST + 1, WM_MOUSEFIRST - 1}, {WM_MOUSELAST + 1, 0xFFFFFFFFu}};
     MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-        if (message.message == WM_QUIT) {
-            PostQuitMessage(int(message.wParam)); // leave it for the main loop
-            return;
+    for (const auto& [first, last] : kNotInput)
+        while (PeekMessageW(&message, nullptr, first, last, PM_REMOVE)) {
+            if (message.message == WM_QUIT) {
+                PostQuitMessage(int(message.wParam)); // leave it for the main loop
+                return;
+            }
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
         }
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
-    }
 }
 
 // Blends the band [start, start + length) along the wipe's axis, counted from

@@ -70,8 +70,7 @@ bool SameCharacter(int registered, WPARAM typed) {
 } // namespace
 
 int DuiWindow::HitBorder(UINT message, LPARAM lParam) {
-    if (!m_resizable || m_capture || (message != WM_MOUSEMOVE && message != WM_LBUTTONDOWN) ||
-        IsZoomed(m_window))
+    if (!m_resizable || m_capture || (message != WM_MOUSEMOVE && message != WM_LBUTTONDOWN) || m_zoomed)
         return 0;
     const int zone = ResizeZoneAt(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam), m_width, m_height);
     if (zone == 0)
@@ -147,7 +146,7 @@ void DuiWindow::OnCaptureLost(HWND newOwner) {
 }
 
 void DuiWindow::ToggleMaximized() {
-    PostMessageW(m_window, WM_SYSCOMMAND, IsZoomed(m_window) ? SC_RESTORE : SC_MAXIMIZE, 0);
+    PostMessageW(m_window, WM_SYSCOMMAND, m_zoomed ? SC_RESTORE : SC_MAXIMIZE, 0);
 }
 
 void DuiWindow::StartSystemMove() {

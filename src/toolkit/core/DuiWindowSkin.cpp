@@ -120,8 +120,7 @@ void DuiWindow::SetBackground(ImageBytes image, std::optional<ColourRef> colour,
     m_backgroundCopy.CopyFrom(m_backBuffer);
 
     if (m_style != DuiSkinStyle::Plain) {
-        const SkinGeometry geometry =
-            ComputeSkinGeometry(m_width, m_height, m_style, IsZoomed(m_window) != 0, 0);
+        const SkinGeometry geometry = ComputeSkinGeometry(m_width, m_height, m_style, m_zoomed, 0);
         m_clipRegion.reset(MakeRegion(geometry.controlClip));
         m_clipGpRegion = RegionFromHrgn(m_clipRegion.get());
     } else {
@@ -157,8 +156,7 @@ void DuiWindow::PaintSkin(GpBitmap* image, ColourRef colour) {
         GdipFlush(g, Gdiplus::FlushIntentionSync);
         return;
     }
-    const SkinGeometry geometry =
-        ComputeSkinGeometry(m_width, m_height, m_style, IsZoomed(m_window) != 0, m_shadowColour);
+    const SkinGeometry geometry = ComputeSkinGeometry(m_width, m_height, m_style, m_zoomed, m_shadowColour);
     UniqueHrgn backgroundClip(MakeRegion(geometry.backgroundClip));
     UniqueGpRegion clip = RegionFromHrgn(backgroundClip.get());
     ClipToRegion(g, clip.get());
@@ -249,7 +247,7 @@ void DuiWindow::MakeInteriorOpaqueAtAlpha() {
 }
 
 void DuiWindow::ApplyWindowRegion() {
-    const SkinGeometry geometry = ComputeSkinGeometry(m_width, m_height, m_style, IsZoomed(m_window) != 0, 0);
+    const SkinGeometry geometry = ComputeSkinGeometry(m_width, m_height, m_style, m_zoomed, 0);
     UniqueHrgn region(MakeRegion(geometry.windowRegion));
     if (region && SetWindowRgn(m_window, region.get(), TRUE))
         region.release(); // the system owns a window's region

@@ -50,8 +50,10 @@ private:
 
     std::u16string Disjunction(int depth) {
         std::u16string out = Alternative(depth);
-        while (Pick(5) == 0)
-            out += u"|" + Alternative(depth);
+        while (Pick(5) == 0) {
+            out += u'|';
+            out += Alternative(depth);
+        }
         return out;
     }
 

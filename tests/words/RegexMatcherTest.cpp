@@ -38,8 +38,11 @@ std::string Describe(std::string_view pattern, std::string_view subject, std::st
         out += GbkToUtf8(matcher.MatchText(m));
         if (matcher.GroupCount() > 0) {
             out += "(";
-            for (int g = 1; g <= matcher.GroupCount(); ++g)
-                out += (g > 1 ? "," : "") + GbkToUtf8(matcher.GroupText(m, g));
+            for (int g = 1; g <= matcher.GroupCount(); ++g) {
+                if (g > 1)
+                    out += ',';
+                out += GbkToUtf8(matcher.GroupText(m, g));
+            }
             out += ")";
         }
     }

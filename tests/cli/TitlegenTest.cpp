@@ -331,19 +331,19 @@ TEST_F(Titlegen, ComposeFormats) {
 TEST_F(Titlegen, JsonEscapesCharactersNotBytes) {
     std::string text;
     for (int i = 0; i < 20; ++i) {
-        text += "a\\"; // a\0, a\1, ...
+        text += "a";
         text += std::to_string(i);
         text += "\r\n";
     }
     fs::path roots = Write("roots.txt", text);
+    fs::path mains = Write("mains.txt", Utf8ToGbk("淺\\\"--1\r\n")); // 淺\"
     std::string out, err;
-    // The shell hands the main word 淺" over.
-    ASSERT_EQ(Run("compose " + Quote(roots) +
-                      " --main \"淺\\\"--1\" --min 6 --max 8 --pos-min 1 --pos-max 1 --seed 3 --format jsonl",
+    ASSERT_EQ(Run("compose " + Quote(roots) + " --mains " + Quote(mains) +
+                      " --min 6 --max 8 --pos-min 1 --pos-max 1 --seed 3 --format jsonl",
                   out, err),
               0)
         << err;
-    EXPECT_EQ(out.substr(0, 33), "{\"main\":\"淺\\\"\",\"title\":\"淺\\\"a\\\\") << out;
+    EXPECT_EQ(out.substr(0, 35), "{\"main\":\"淺\\\\\\\"\",\"title\":\"淺\\\\\\\"a") << out;
 }
 
 // The results go to a file as the program saves them, GBK with CR LF unless

@@ -4,22 +4,13 @@
 // affected titles. The goal is under 200 ms.
 #include "generate/BannedTitleCheck.h"
 
-#include "generate/RandomGenerator.h"
+#include "generate/GenerateBenchData.h"
 #include "util/TextFile.h"
 #include "words/BannedWordList.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
-
-std::string RandomWord(RandomGenerator& random) {
-    std::string word;
-    for (std::int64_t c = random.UniformInt(2, 4); c > 0; --c) {
-        word += static_cast<char>(0xB0 + random.UniformInt(0, 0x26));
-        word += static_cast<char>(0xA1 + random.UniformInt(0, 0x5D));
-    }
-    return word;
-}
 
 struct CheckFiles {
     std::string titles;
@@ -32,7 +23,7 @@ const CheckFiles& BigFiles() {
         RandomGenerator random(41);
         std::vector<std::string> roots;
         for (int i = 0; i < 2000; ++i)
-            roots.push_back(RandomWord(random));
+            roots.push_back(RandomGbkWord(random));
         for (int title = 0; title < 100000; ++title) {
             for (std::size_t length = 0; length < 56;) {
                 const std::string& word = roots[static_cast<std::size_t>(random.UniformInt(0, 1999))];
@@ -42,7 +33,7 @@ const CheckFiles& BigFiles() {
             made.titles += "\r\n";
         }
         for (int i = 0; i < 5000; ++i) {
-            made.banned += i % 100 == 0 ? roots[static_cast<std::size_t>(i / 100)] : RandomWord(random);
+            made.banned += i % 100 == 0 ? roots[static_cast<std::size_t>(i / 100)] : RandomGbkWord(random);
             made.banned += "\r\n";
         }
         return made;

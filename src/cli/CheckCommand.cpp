@@ -6,14 +6,10 @@
 #include "util/TextFile.h"
 
 CliExit RunCheckCommand(const CliArguments& arguments, CliOutput& output) {
-    if (arguments.Positional().size() != 1)
-        return output.UsageError(Message("请给出一个标题文件"));
     std::string titleBytes;
-    if (CliExit exit = ReadArgumentFile(arguments.Positional()[0], output, titleBytes);
-        exit != CliExit::Success)
-        return exit;
     BannedWordList banned;
-    if (CliExit exit = ReadBannedWords(arguments, WithoutBannedFile::Fail, output, banned);
+    if (CliExit exit = ReadFileAndBannedWords(arguments, "请给出一个标题文件", WithoutBannedFile::Fail,
+                                              output, titleBytes, banned);
         exit != CliExit::Success)
         return exit;
 

@@ -24,15 +24,21 @@ CliExit ReadBannedWords(const CliArguments& arguments, WithoutBannedFile without
     return CliExit::Success;
 }
 
-CliExit LoadRootWordFile(const CliArguments& arguments, CliOutput& output, RowTable& list) {
+CliExit ReadFileAndBannedWords(const CliArguments& arguments, std::string_view missingFile,
+                               WithoutBannedFile without, CliOutput& output, std::string& bytes,
+                               BannedWordList& banned) {
     if (arguments.Positional().size() != 1)
-        return output.UsageError(Message("请给出一个词根文件"));
-    std::string rootBytes;
-    if (CliExit exit = ReadArgumentFile(arguments.Positional()[0], output, rootBytes);
-        exit != CliExit::Success)
+        return output.UsageError(Message(missingFile));
+    if (CliExit exit = ReadArgumentFile(arguments.Positional()[0], output, bytes); exit != CliExit::Success)
         return exit;
+    return ReadBannedWords(arguments, without, output, banned);
+}
+
+CliExit LoadRootWordFile(const CliArguments& arguments, CliOutput& output, RowTable& list) {
+    std::string rootBytes;
     BannedWordList banned;
-    if (CliExit exit = ReadBannedWords(arguments, WithoutBannedFile::BanNothing, output, banned);
+    if (CliExit exit = ReadFileAndBannedWords(arguments, "请给出一个词根文件", WithoutBannedFile::BanNothing,
+                                              output, rootBytes, banned);
         exit != CliExit::Success)
         return exit;
     ImportRootWords(rootBytes, banned, list);

@@ -8,6 +8,7 @@
 #include "words/RowTable.h"
 
 #include <string>
+#include <string_view>
 
 // The option the subcommands that read banned words accept.
 inline constexpr CliOption kBannedOption{"banned", true};
@@ -23,6 +24,13 @@ enum class WithoutBannedFile {
 // the program.
 CliExit ReadBannedWords(const CliArguments& arguments, WithoutBannedFile without, CliOutput& output,
                         BannedWordList& banned);
+
+// The file of the one positional argument, and the banned words
+// ReadBannedWords gives. Without exactly one positional argument, a usage
+// error that says what is missing (UTF-8, such as "请给出一个词根文件").
+CliExit ReadFileAndBannedWords(const CliArguments& arguments, std::string_view missingFile,
+                               WithoutBannedFile without, CliOutput& output, std::string& bytes,
+                               BannedWordList& banned);
 
 // Loads the file of the one positional argument into the (empty) list, with
 // the banned words ReadBannedWords gives (none without a file).

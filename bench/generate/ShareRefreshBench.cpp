@@ -2,22 +2,13 @@
 // the one-pass count of plain words against the matcher run once per word.
 #include "generate/ShareRefresh.h"
 
-#include "generate/RandomGenerator.h"
+#include "generate/GenerateBenchData.h"
 #include "util/Number.h"
 #include "words/RegexMatcher.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
-
-std::string RandomWord(RandomGenerator& random) {
-    std::string word;
-    for (std::int64_t c = random.UniformInt(2, 4); c > 0; --c) {
-        word += static_cast<char>(0xB0 + random.UniformInt(0, 0x26));
-        word += static_cast<char>(0xA1 + random.UniformInt(0, 0x5D));
-    }
-    return word;
-}
 
 struct Workload {
     std::vector<RootWord> rows;
@@ -29,7 +20,7 @@ const Workload& BigRun() {
         Workload made;
         RandomGenerator random(31);
         for (int i = 0; i < 2000; ++i)
-            made.rows.push_back({RandomWord(random), std::to_string(i % 100 + 1)});
+            made.rows.push_back({RandomGbkWord(random), std::to_string(i % 100 + 1)});
         // 20,000 titles of about 60 bytes made of the root words.
         for (int title = 0; title < 20000; ++title) {
             std::size_t length = 0;

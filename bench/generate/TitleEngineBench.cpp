@@ -16,7 +16,7 @@ namespace {
 class SilentReport : public TitleEngineReport {
 public:
     void RunStarted(std::int32_t) override {}
-    void TitleAccepted() override {}
+    void TitleAccepted(const AcceptedTitle&) override {}
     void SetStartCaption(const std::string&) override {}
     void ShowMessage(const RunMessage&) override {}
     bool StopRequested() override { return false; }

@@ -4,7 +4,11 @@
 // baseline gets its subject already converted. The goal is 10x.
 //
 // And the pattern that makes backtracking engines hang: "(a+)+b" over 100,000
-// "a" (the goal is under 50 ms).
+// "a" (the goal is under 50 ms). With a back-reference such a pattern needs
+// the backtracker, whose step budget must bound it all the same: "(a|a)*b\1"
+// over 100,000 "a", where every start explodes; and "(\w+)z\1" over 1,400
+// letters and " aza", where every start fails after reading the rest of the
+// letters and only the last one matches.
 #include "words/RegexMatcher.h"
 
 #include "WordsBenchData.h"
@@ -21,8 +25,7 @@ const std::string& TenMegabytes() {
     return text;
 }
 
-void RunMatcher(benchmark::State& state, std::string_view pattern) {
-    const std::string& text = TenMegabytes();
+void RunMatcher(benchmark::State& state, std::string_view pattern, const std::string& text = TenMegabytes()) {
     int count = 0;
     for (auto _ : state) {
         RegexMatcher matcher;
@@ -77,6 +80,14 @@ void BM_Matcher_NestedPlus(benchmark::State& state) {
     }
 }
 
+void BM_Matcher_ExplodingBackReference(benchmark::State& state) {
+    RunMatcher(state, "(a|a)*b\\1", std::string(100'000, 'a'));
+}
+
+void BM_Matcher_BackReferenceAfterLongRun(benchmark::State& state) {
+    RunMatcher(state, "(\\w+)z\\1", std::string(1400, 'x') + " aza");
+}
+
 BENCHMARK(BM_Matcher_Literal)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Wregex_Literal)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_Matcher_WeightedLine)->Unit(benchmark::kMillisecond);
@@ -84,5 +95,7 @@ BENCHMARK(BM_Wregex_WeightedLine)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_Matcher_PlainLine)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Wregex_PlainLine)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_Matcher_NestedPlus)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Matcher_ExplodingBackReference)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Matcher_BackReferenceAfterLongRun)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -45,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     bool exhausted = false;
     if (program.needsBacktracking) {
         RegexBacktracker engine(program);
-        engine.SetSubject(subject, 200'000);
+        engine.SetSubject(subject, {50'000, 200'000});
         found = FindAllWith(engine, subject.size());
         exhausted = engine.Exhausted();
     } else {

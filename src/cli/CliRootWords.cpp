@@ -1,46 +1,63 @@
 #include "cli/CliRootWords.h"
 
-#include "words/BannedWordList.h"
+#include "cli/CliPlatform.h"
 #include "words/RootWordImport.h"
 #include "words/RootWordList.h"
 
-bool LoadRootWordFile(const CliArguments& arguments, RowTable& list, CliOutput& output, int& exitCode) {
-    if (arguments.Positional().size() != 1) {
-        exitCode = output.Fail(Message("请给出一个词根文件"));
-        return false;
+CliExit ReadBannedWords(const CliArguments& arguments, WithoutBannedFile without, CliOutput& output,
+                        BannedWordList& banned) {
+    std::string bytes;
+    if (const CliArgument* file = arguments.Value(kBannedOption.name)) {
+        if (CliExit exit = ReadArgumentFile(*file, output, bytes); exit != CliExit::Success)
+            return exit;
+        banned = BannedWordList::FromFileBytes(bytes);
+        return CliExit::Success;
     }
-    const CliArgument& roots = arguments.Positional()[0];
-    std::string rootBytes;
-    if (!ReadFileBytes(roots.path, rootBytes)) {
-        exitCode = output.Fail(Message("无法读取文件：") + roots.gbk);
-        return false;
+    const std::filesystem::path beside = ExecutableDirectory() / kBannedWordFileName;
+    if (ReadFileBytes(beside, bytes)) {
+        banned = BannedWordList::FromFileBytes(bytes);
+        return CliExit::Success;
     }
-    BannedWordList banned;
-    if (const CliArgument* bannedFile = arguments.Value(kBannedOption.name)) {
-        std::string bannedBytes;
-        if (!ReadFileBytes(bannedFile->path, bannedBytes)) {
-            exitCode = output.Fail(Message("无法读取文件：") + bannedFile->gbk);
-            return false;
-        }
-        banned = BannedWordList::FromFileBytes(bannedBytes);
-    } else {
-        // As the import button does: the banned words beside the program, if any.
-        std::string bannedBytes;
-        if (ReadFileBytes(ExecutableDirectory() / kBannedWordFileName, bannedBytes))
-            banned = BannedWordList::FromFileBytes(bannedBytes);
-    }
-    ImportRootWords(rootBytes, banned, list);
-    return true;
+    if (without == WithoutBannedFile::Fail)
+        return output.Fail(Message("无法读取文件：") + PathText(beside));
+    banned = BannedWordList();
+    return CliExit::Success;
 }
 
-void WriteRootWordRows(const RowTable& list, bool withShare, CliOutput& output) {
+CliExit ReadFileAndBannedWords(const CliArguments& arguments, std::string_view missingFile,
+                               WithoutBannedFile without, CliOutput& output, std::string& bytes,
+                               BannedWordList& banned) {
+    if (arguments.Positional().size() != 1)
+        return output.UsageError(Message(missingFile));
+    if (CliExit exit = ReadArgumentFile(arguments.Positional()[0], output, bytes); exit != CliExit::Success)
+        return exit;
+    return ReadBannedWords(arguments, without, output, banned);
+}
+
+CliExit LoadRootWordFile(const CliArguments& arguments, CliOutput& output, RowTable& list) {
+    std::string rootBytes;
+    BannedWordList banned;
+    if (CliExit exit = ReadFileAndBannedWords(arguments, "请给出一个词根文件", WithoutBannedFile::BanNothing,
+                                              output, rootBytes, banned);
+        exit != CliExit::Success)
+        return exit;
+    ImportRootWords(rootBytes, banned, list);
+    return CliExit::Success;
+}
+
+std::string RootWordRowsText(const RowTable& list, ShareColumn share) {
     std::string text;
     for (int row = 1; row <= list.RowCount(); ++row) {
-        text += list.CellText(row, kIdColumn) + "\t" + list.CellText(row, kWordColumn) + "\t" +
-                list.CellText(row, kWeightColumn);
-        if (withShare)
-            text += "\t" + list.CellText(row, kShareColumn);
-        text += "\n";
+        text += list.CellText(row, kIdColumn);
+        text += '\t';
+        text += list.CellText(row, kWordColumn);
+        text += '\t';
+        text += list.CellText(row, kWeightColumn);
+        if (share == ShareColumn::With) {
+            text += '\t';
+            text += list.CellText(row, kShareColumn);
+        }
+        text += '\n';
     }
-    output.Write(text);
+    return text;
 }

@@ -6,10 +6,6 @@
 #include <fstream>
 #include <iterator>
 
-#ifdef _WIN32
-#include <windows.h>
-#endif
-
 bool CliArguments::Parse(std::span<const CliArgument> arguments, std::span<const CliOption> accepted,
                          std::string& error) {
     for (std::size_t i = 0; i < arguments.size(); ++i) {
@@ -63,24 +59,42 @@ std::vector<const CliArgument*> CliArguments::Values(std::string_view name) cons
     return values;
 }
 
-std::string CliOutput::Encode(std::string_view gbk) const {
-    return m_encoding == CliEncoding::Utf8 ? GbkToUtf8(gbk) : std::string(gbk);
+std::string EncodeText(std::string_view gbk, CliEncoding encoding) {
+    return encoding == CliEncoding::Utf8 ? GbkToUtf8(gbk) : std::string(gbk);
 }
 
 void CliOutput::Write(std::string_view gbk) {
-    std::string bytes = Encode(gbk);
+    std::string bytes = EncodeText(gbk, m_chosen.value_or(CliEncoding::Utf8));
     std::fwrite(bytes.data(), 1, bytes.size(), stdout);
 }
 
-int CliOutput::Fail(std::string_view gbk) {
-    std::string bytes = Encode(gbk) + "\n";
+void CliOutput::WriteError(std::string_view gbk) {
+    std::string bytes = EncodeText(gbk, m_chosen.value_or(CliEncoding::Utf8));
+    bytes += '\n';
     std::fflush(stdout);
     std::fwrite(bytes.data(), 1, bytes.size(), stderr);
-    return 1;
+}
+
+CliExit CliOutput::Fail(std::string_view gbk) {
+    WriteError(gbk);
+    return CliExit::Failure;
+}
+
+CliExit CliOutput::UsageError(std::string_view gbk) {
+    std::string text(gbk);
+    text += '\n';
+    text += Message("用法见 ");
+    text += m_helpCommand.empty() ? "titlegen --help" : m_helpCommand;
+    WriteError(text);
+    return CliExit::Usage;
 }
 
 std::string Message(std::string_view utf8) {
     return Utf8ToGbk(utf8);
+}
+
+std::string PathText(const std::filesystem::path& path) {
+    return Utf16ToGbk(path.u16string());
 }
 
 bool ReadFileBytes(const std::filesystem::path& path, std::string& bytes) {
@@ -91,23 +105,8 @@ bool ReadFileBytes(const std::filesystem::path& path, std::string& bytes) {
     return !file.bad();
 }
 
-std::filesystem::path ExecutableDirectory() {
-#ifdef _WIN32
-    std::wstring path(MAX_PATH, L'\0');
-    for (;;) {
-        DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-        if (length == 0)
-            return {};
-        if (length < path.size()) {
-            path.resize(length);
-            break;
-        }
-        path.resize(path.size() * 2);
-    }
-    return std::filesystem::path(path).parent_path();
-#else
-    std::error_code error;
-    std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::filesystem::path() : self.parent_path();
-#endif
+CliExit ReadArgumentFile(const CliArgument& file, CliOutput& output, std::string& bytes) {
+    if (!ReadFileBytes(file.path, bytes))
+        return output.Fail(Message("无法读取文件：") + file.gbk);
+    return CliExit::Success;
 }

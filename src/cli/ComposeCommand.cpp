@@ -1,8 +1,10 @@
-// titlegen compose ROOTS --main 'WORD--COUNT' [--main ...] [--min 58] [--max 60]
-//     [--pos-min 1] [--pos-max 15] [--banned FILE] [--seed N] [--shares]
+// titlegen compose ROOTS --main 'WORD--COUNT' [--main ...] [--mains FILE]
+//     [--min 58] [--max 60] [--pos-min 1] [--pos-max 15] [--banned FILE]
+//     [--seed N] [--format text|tsv|jsonl] [--out FILE] [--shares]
 // Runs a generation over the main-word lines and prints the titles as the
-// result box would hold them, one per line; --shares then prints "--" and the
-// rows with their share. The program's messages go to stderr, and any of them
+// result box would hold them, one per line, or as rows a script takes apart;
+// --out writes them to a file instead. --shares then prints "--" and the rows
+// with their share. The program's messages go to stderr, and any of them
 // makes the exit code 1.
 #include "cli/CliRootWords.h"
 #include "cli/Subcommands.h"
@@ -10,10 +12,15 @@
 #include "generate/MainWordSpec.h"
 #include "generate/RandomGenerator.h"
 #include "generate/RunResults.h"
+#include "util/AtomicFile.h"
+#include "util/Gbk.h"
+#include "util/TextFile.h"
+#include "util/TextSplit.h"
 #include "words/MemoryRowTable.h"
 #include "words/RootWordList.h"
 
 #include <charconv>
+#include <cstdio>
 #include <optional>
 
 namespace {
@@ -21,9 +28,8 @@ namespace {
 // The boxes of the main window, filled from the command line once.
 class CommandLineInput : public TitleEngineInput {
 public:
-    CommandLineInput(const CliArguments& arguments, const RowTable& list) {
-        for (const CliArgument* line : arguments.Values("main"))
-            m_mainWordBox += (m_mainWordBox.empty() ? "" : "\r\n") + line->gbk;
+    CommandLineInput(const CliArguments& arguments, std::string mainWordBox, const RowTable& list)
+        : m_mainWordBox(std::move(mainWordBox)) {
         m_minimum = ValueOr(arguments, "min", "58");
         m_maximum = ValueOr(arguments, "max", "60");
         m_positionMinimum = ValueOr(arguments, "pos-min", "1");
@@ -50,12 +56,20 @@ private:
     std::vector<RootWord> m_rows;
 };
 
+struct ComposedTitle {
+    std::string text;
+    std::string mainWord;
+    std::size_t mainWordPosition;
+};
+
 class CommandLineReport : public TitleEngineReport {
 public:
     explicit CommandLineReport(CliOutput& output) : m_output(output) {}
 
     void RunStarted(std::int32_t) override {}
-    void TitleAccepted() override {}
+    void TitleAccepted(const AcceptedTitle& title) override {
+        m_titles.push_back({std::string(title.text), std::string(title.mainWord), title.mainWordPosition});
+    }
     void SetStartCaption(const std::string&) override {}
     void ShowMessage(const RunMessage& message) override {
         m_output.Fail(message.text);
@@ -63,11 +77,29 @@ public:
     }
     bool StopRequested() override { return false; }
     bool MessagesShown() const { return m_messagesShown; }
+    const std::vector<ComposedTitle>& Titles() const { return m_titles; }
 
 private:
     CliOutput& m_output;
+    std::vector<ComposedTitle> m_titles;
     bool m_messagesShown = false;
 };
+
+enum class ResultFormat {
+    Text,      // the result box's lines
+    Tsv,       // main word TAB title
+    JsonLines, // {"main":…,"title":…,"bytes":…,"position":…}
+};
+
+std::optional<ResultFormat> ParseFormat(std::string_view text) {
+    if (text == "text")
+        return ResultFormat::Text;
+    if (text == "tsv")
+        return ResultFormat::Tsv;
+    if (text == "jsonl")
+        return ResultFormat::JsonLines;
+    return std::nullopt;
+}
 
 std::optional<std::uint64_t> ParseSeed(const std::string& text) {
     std::uint64_t seed = 0;
@@ -77,57 +109,135 @@ std::optional<std::uint64_t> ParseSeed(const std::string& text) {
     return seed;
 }
 
-void WriteTitles(const std::string& resultText, CliOutput& output) {
-    std::string lines;
-    for (std::size_t start = 0; start < resultText.size();) {
-        std::size_t end = resultText.find("\r\n", start);
-        if (end == std::string::npos)
-            end = resultText.size();
-        lines.append(resultText, start, end - start).append("\n");
-        start = end + 2;
+// The main-word box as the command line fills it: the lines of each --mains
+// file, then each --main.
+CliExit ReadMainWordBox(const CliArguments& arguments, CliOutput& output, std::string& box) {
+    std::vector<std::string> lines;
+    for (const CliArgument* file : arguments.Values("mains")) {
+        std::string bytes;
+        if (CliExit exit = ReadArgumentFile(*file, output, bytes); exit != CliExit::Success)
+            return exit;
+        for (std::string& line : SplitLines(DecodeTextFile(bytes)))
+            lines.push_back(std::move(line));
     }
-    output.Write(lines);
+    for (const CliArgument* line : arguments.Values("main"))
+        lines.push_back(line->gbk);
+    box.clear();
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            box += "\r\n";
+        box += lines[i];
+    }
+    return CliExit::Success;
+}
+
+// A JSON string of GBK text, escaped character by character: the second byte
+// of a double-byte character may be 0x5C, which is no backslash there.
+void AppendJsonString(std::string_view gbk, std::string& out) {
+    out += '"';
+    for (std::size_t i = 0; i < gbk.size(); i += GbkCharLength(gbk, i)) {
+        const unsigned char c = static_cast<unsigned char>(gbk[i]);
+        if (GbkCharLength(gbk, i) == 2) {
+            out.append(gbk.substr(i, 2));
+        } else if (c == '"' || c == '\\') {
+            out += '\\';
+            out += static_cast<char>(c);
+        } else if (c < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+            out += escaped;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    out += '"';
+}
+
+std::string FormatTitles(ResultFormat format, const RunResults& results,
+                         const std::vector<ComposedTitle>& titles, std::string_view lineEnd) {
+    std::string text;
+    if (format == ResultFormat::Text) {
+        for (const std::string& line : SplitLines(results.resultText))
+            text.append(line).append(lineEnd);
+        return text;
+    }
+    for (const ComposedTitle& title : titles) {
+        if (format == ResultFormat::Tsv) {
+            text.append(title.mainWord).append("\t").append(title.text);
+        } else {
+            text += "{\"main\":";
+            AppendJsonString(title.mainWord, text);
+            text += ",\"title\":";
+            AppendJsonString(title.text, text);
+            text += ",\"bytes\":" + std::to_string(title.text.size()) + ",\"position\":";
+            text += title.mainWordPosition > 0 ? std::to_string(title.mainWordPosition) : "null";
+            text += '}';
+        }
+        text.append(lineEnd);
+    }
+    return text;
+}
+
+// A file holds CR LF lines, in GBK as the program saves them (so that they
+// load back as root words), but JSON in UTF-8, as JSON is; --encoding decides
+// where it is given.
+CliEncoding FileEncoding(ResultFormat format, const CliOutput& output) {
+    return output.ChosenEncoding().value_or(format == ResultFormat::JsonLines ? CliEncoding::Utf8
+                                                                              : CliEncoding::Gbk);
 }
 
 } // namespace
 
-int RunComposeCommand(std::span<const CliArgument> arguments, CliOutput& output) {
-    const CliOption options[] = {kBannedOption,     {"main", true},    {"min", true},  {"max", true},
-                                 {"pos-min", true}, {"pos-max", true}, {"seed", true}, {"shares", false}};
-    CliArguments parsed;
-    std::string error;
-    if (!parsed.Parse(arguments, options, error))
-        return output.Fail(error);
-
+CliExit RunComposeCommand(const CliArguments& arguments, CliOutput& output) {
+    ResultFormat format = ResultFormat::Text;
+    if (const CliArgument* formatText = arguments.Value("format")) {
+        std::optional<ResultFormat> parsed = ParseFormat(formatText->gbk);
+        if (!parsed)
+            return output.UsageError(Message("未知的格式：") + formatText->gbk);
+        format = *parsed;
+    }
     RandomGenerator random;
-    if (const CliArgument* seedText = parsed.Value("seed")) {
+    if (const CliArgument* seedText = arguments.Value("seed")) {
         std::optional<std::uint64_t> seed = ParseSeed(seedText->gbk);
         if (!seed)
-            return output.Fail(Message("种子必须是非负整数：") + seedText->gbk);
+            return output.UsageError(Message("种子必须是非负整数：") + seedText->gbk);
         random.Seed(*seed);
     }
 
     MemoryRowTable list;
-    int exitCode = 0;
-    if (!LoadRootWordFile(parsed, list, output, exitCode))
-        return exitCode;
+    if (CliExit exit = LoadRootWordFile(arguments, output, list); exit != CliExit::Success)
+        return exit;
+    std::string mainWordBox;
+    if (CliExit exit = ReadMainWordBox(arguments, output, mainWordBox); exit != CliExit::Success)
+        return exit;
 
-    CommandLineInput input(parsed, list);
+    CommandLineInput input(arguments, std::move(mainWordBox), list);
     if (std::optional<RunMessage> refused = CheckBeforeStart(input.MainWordBoxText(), input.Rows().size()))
         return output.Fail(refused->text);
 
     CommandLineReport report(output);
     GenerationRun run(input, report, random);
     if (run.Run() == GenerationRun::End::FormatError)
-        return 1;
+        return CliExit::Failure;
 
     RunResults results = CollectRunResults(run.State(), input.Rows());
-    WriteTitles(results.resultText, output);
-    if (parsed.Has("shares")) {
-        output.Write("--\n");
+    std::string shareRows;
+    if (arguments.Has("shares")) {
         for (int row = 1; row <= list.RowCount(); ++row)
             list.SetCellText(row, kShareColumn, results.shares[static_cast<std::size_t>(row - 1)]);
-        WriteRootWordRows(list, true, output);
+        shareRows = RootWordRowsText(list, ShareColumn::With);
     }
-    return report.MessagesShown() ? 1 : 0;
+    if (const CliArgument* out = arguments.Value("out")) {
+        const std::string text = FormatTitles(format, results, report.Titles(), "\r\n");
+        if (!WriteFileAtomically(out->path, EncodeText(text, FileEncoding(format, output))))
+            return output.Fail(Message("无法写入文件：") + out->gbk);
+        output.Write(shareRows); // the titles are in the file: no separator
+    } else {
+        output.Write(FormatTitles(format, results, report.Titles(), "\n"));
+        if (!shareRows.empty()) {
+            output.Write("--\n");
+            output.Write(shareRows);
+        }
+    }
+    return report.MessagesShown() ? CliExit::Failure : CliExit::Success;
 }

@@ -5,30 +5,19 @@
 #include "words/MemoryRowTable.h"
 #include "words/RootWordCommands.h"
 
-namespace {
-
-int LoadAndPrint(std::span<const CliArgument> arguments, CliOutput& output, bool optimise) {
-    const CliOption accepted[] = {kBannedOption};
-    CliArguments parsed;
-    std::string error;
-    if (!parsed.Parse(arguments, accepted, error))
-        return output.Fail(error);
+CliExit RunLoadCommand(const CliArguments& arguments, CliOutput& output) {
     MemoryRowTable list;
-    int exitCode = 0;
-    if (!LoadRootWordFile(parsed, list, output, exitCode))
-        return exitCode;
-    if (optimise)
-        OptimiseRootWords(list);
-    WriteRootWordRows(list, false, output);
-    return 0;
+    if (CliExit exit = LoadRootWordFile(arguments, output, list); exit != CliExit::Success)
+        return exit;
+    output.Write(RootWordRowsText(list, ShareColumn::Without));
+    return CliExit::Success;
 }
 
-} // namespace
-
-int RunLoadCommand(std::span<const CliArgument> arguments, CliOutput& output) {
-    return LoadAndPrint(arguments, output, false);
-}
-
-int RunOptimiseCommand(std::span<const CliArgument> arguments, CliOutput& output) {
-    return LoadAndPrint(arguments, output, true);
+CliExit RunOptimiseCommand(const CliArguments& arguments, CliOutput& output) {
+    MemoryRowTable list;
+    if (CliExit exit = LoadRootWordFile(arguments, output, list); exit != CliExit::Success)
+        return exit;
+    OptimiseRootWords(list);
+    output.Write(RootWordRowsText(list, ShareColumn::Without));
+    return CliExit::Success;
 }

@@ -1,44 +1,23 @@
 // titlegen, the command-line composer: titlegen SUBCOMMAND ARGUMENTS
-// [--encoding utf8|gbk]. Arguments arrive in the terminal's encoding (UTF-8
-// here, UTF-16 on Windows) and are used as GBK; output is UTF-8 unless
-// --encoding gbk.
+// [--encoding utf8|gbk], titlegen --help, titlegen SUBCOMMAND --help.
+// Arguments arrive in the terminal's encoding (UTF-8 here, UTF-16 on Windows)
+// and are used as GBK; output is UTF-8 unless --encoding gbk.
+#include "cli/CliPlatform.h"
 #include "cli/CommandLine.h"
 #include "cli/Subcommands.h"
 
-#include "util/CodePage.h"
-
-#include <cstdio>
-
-#ifdef _WIN32
-#include <windows.h>
-
-#include <fcntl.h>
-#include <io.h>
-#include <shellapi.h>
-#endif
+#include <algorithm>
+#include <optional>
 
 namespace {
 
-std::vector<CliArgument> ReadArguments([[maybe_unused]] int argc, [[maybe_unused]] char** argv) {
-    std::vector<CliArgument> arguments;
-#ifdef _WIN32
-    int count = 0;
-    LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &count);
-    for (int i = 1; wide && i < count; ++i)
-        arguments.push_back({WideToGbk(wide[i]), std::filesystem::path(wide[i])});
-    LocalFree(wide);
-    // Output is bytes in the chosen encoding; no LF to CR LF translation.
-    _setmode(_fileno(stdout), _O_BINARY);
-    _setmode(_fileno(stderr), _O_BINARY);
-#else
-    for (int i = 1; i < argc; ++i)
-        arguments.push_back({Utf8ToGbk(argv[i]), std::filesystem::path(argv[i])});
-#endif
-    return arguments;
+bool IsHelpOption(const CliArgument& argument) {
+    return argument.gbk == "--help" || argument.gbk == "-h";
 }
 
 // Takes --encoding out of the arguments wherever it stands.
-bool TakeEncoding(std::vector<CliArgument>& arguments, CliEncoding& encoding, std::string& error) {
+bool TakeEncoding(std::vector<CliArgument>& arguments, std::optional<CliEncoding>& encoding,
+                  std::string& error) {
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         if (arguments[i].gbk != "--encoding")
             continue;
@@ -62,27 +41,50 @@ bool TakeEncoding(std::vector<CliArgument>& arguments, CliEncoding& encoding, st
     return true;
 }
 
-std::string Usage() {
-    std::string names;
-    for (const Subcommand& subcommand : Subcommands())
-        names += (names.empty() ? "" : "|") + std::string(subcommand.name);
-    return Message("用法：titlegen ") + names + Message(" 参数… [--encoding utf8|gbk]");
+// titlegen help [SUBCOMMAND], titlegen --help
+CliExit ShowHelp(std::span<const CliArgument> topics, CliOutput& output) {
+    if (topics.empty()) {
+        output.Write(OverviewHelp());
+        return CliExit::Success;
+    }
+    const Subcommand* subcommand = FindSubcommand(topics[0].gbk);
+    if (!subcommand)
+        return output.UsageError(Message("未知的子命令：") + topics[0].gbk);
+    output.Write(SubcommandHelp(*subcommand));
+    return CliExit::Success;
+}
+
+CliExit Run(std::span<const CliArgument> arguments, CliOutput& output) {
+    if (arguments.empty())
+        return output.UsageError(UsageLine());
+    if (IsHelpOption(arguments[0]) || arguments[0].gbk == "help")
+        return ShowHelp(arguments.subspan(1), output);
+    const Subcommand* subcommand = FindSubcommand(arguments[0].gbk);
+    if (!subcommand)
+        return output.UsageError(Message("未知的子命令：") + arguments[0].gbk);
+
+    output.SetHelpCommand("titlegen " + std::string(subcommand->name) + " --help");
+    const std::span<const CliArgument> rest = arguments.subspan(1);
+    if (std::any_of(rest.begin(), rest.end(), IsHelpOption)) {
+        output.Write(SubcommandHelp(*subcommand));
+        return CliExit::Success;
+    }
+    CliArguments parsed;
+    std::string error;
+    if (!parsed.Parse(rest, subcommand->options, error))
+        return output.UsageError(error);
+    return subcommand->run(parsed, output);
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    std::vector<CliArgument> arguments = ReadArguments(argc, argv);
-    CliEncoding encoding = CliEncoding::Utf8;
+    UseBinaryConsole();
+    std::vector<CliArgument> arguments = CommandLineArguments(argc, argv);
+    std::optional<CliEncoding> encoding;
     std::string error;
     if (!TakeEncoding(arguments, encoding, error))
-        return CliOutput(CliEncoding::Utf8).Fail(error);
+        return static_cast<int>(CliOutput(std::nullopt).UsageError(error));
     CliOutput output(encoding);
-    if (arguments.empty())
-        return output.Fail(Usage());
-    for (const Subcommand& subcommand : Subcommands()) {
-        if (subcommand.name == arguments[0].gbk)
-            return subcommand.run(std::span<const CliArgument>(arguments).subspan(1), output);
-    }
-    return output.Fail(Message("未知的子命令：") + arguments[0].gbk + "\n" + Usage());
+    return static_cast<int>(Run(arguments, output));
 }

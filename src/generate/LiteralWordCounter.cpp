@@ -10,8 +10,10 @@ LiteralWordCounter::LiteralWordCounter(const std::vector<std::u16string>& words)
     std::vector<std::u16string> distinct;
     for (const std::u16string& word : words) {
         auto [it, inserted] = ids.emplace(word, static_cast<std::uint32_t>(distinct.size()));
-        if (inserted)
+        if (inserted) {
             distinct.push_back(word);
+            m_firstListing.push_back(static_cast<std::uint32_t>(m_wordOfListing.size()));
+        }
         m_wordOfListing.push_back(it->second);
     }
     m_distinctCount = distinct.size();
@@ -101,21 +103,12 @@ std::vector<std::int64_t> LiteralWordCounter::Count(std::u16string_view text) co
     std::vector<std::int64_t> counts(m_distinctCount, 0);
     // End (exclusive) of each word's last counted match: a new match must start at or after it.
     std::vector<std::size_t> countedUpTo(m_distinctCount, 0);
-    std::uint32_t node = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        node = Step(node, text[i]);
-        for (std::int32_t out = m_nodes[node].word >= 0 ? static_cast<std::int32_t>(node)
-                                                        : m_nodes[node].nextOutput;
-             out >= 0; out = m_nodes[static_cast<std::size_t>(out)].nextOutput) {
-            const Node& match = m_nodes[static_cast<std::size_t>(out)];
-            const auto word = static_cast<std::size_t>(match.word);
-            const std::size_t start = i + 1 - match.depth;
-            if (start >= countedUpTo[word]) {
-                ++counts[word];
-                countedUpTo[word] = i + 1;
-            }
+    Scan(text, [&](std::uint32_t word, std::size_t start, std::size_t end) {
+        if (start >= countedUpTo[word]) {
+            ++counts[word];
+            countedUpTo[word] = end;
         }
-    }
+    });
     std::vector<std::int64_t> perListing;
     perListing.reserve(m_wordOfListing.size());
     for (std::uint32_t id : m_wordOfListing)

@@ -1,8 +1,9 @@
 // Counts, in one pass over a text, how often each of many words occurs, the
 // way a global regular-expression search counts a plain word: left to right,
-// each match starting after the end of the previous one (non-overlapping).
-// Aho-Corasick over UTF-16 code units; the caller folds case beforehand when
-// case is to be ignored.
+// each match starting after the end of the previous one (non-overlapping); or
+// lists every occurrence of every word. Aho-Corasick over UTF-16 code units,
+// so a match always starts on a character boundary; the caller folds case
+// beforehand when case is to be ignored.
 #pragma once
 
 #include <cstdint>
@@ -19,6 +20,16 @@ public:
     // One count per word, in the order the words were given.
     std::vector<std::int64_t> Count(std::u16string_view text) const;
 
+    // Calls found(word, start, end) for every occurrence of every word,
+    // overlapping ones included, in the order of their ends (the longer word
+    // first where two end together). word is the index of the word as given,
+    // of its first listing when it was listed more than once.
+    template <typename Found> void ForEachOccurrence(std::u16string_view text, Found&& found) const {
+        Scan(text, [&](std::uint32_t distinct, std::size_t start, std::size_t end) {
+            found(static_cast<std::size_t>(m_firstListing[distinct]), start, end);
+        });
+    }
+
 private:
     struct Node {
         std::uint32_t firstEdge =
@@ -34,11 +45,26 @@ private:
     std::uint32_t Step(std::uint32_t node, char16_t c) const;
     void Build(const std::vector<std::u16string>& distinct);
 
+    // found(distinct word, start, end) for every occurrence.
+    template <typename Found> void Scan(std::u16string_view text, Found&& found) const {
+        std::uint32_t node = 0;
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            node = Step(node, text[i]);
+            for (std::int32_t out = m_nodes[node].word >= 0 ? static_cast<std::int32_t>(node)
+                                                            : m_nodes[node].nextOutput;
+                 out >= 0; out = m_nodes[static_cast<std::size_t>(out)].nextOutput) {
+                const Node& match = m_nodes[static_cast<std::size_t>(out)];
+                found(static_cast<std::uint32_t>(match.word), i + 1 - match.depth, i + 1);
+            }
+        }
+    }
+
     std::vector<Node> m_nodes;
     std::vector<char16_t> m_edgeChars;
     std::vector<std::uint32_t> m_edgeTargets;
     std::vector<std::int32_t>
         m_rootNext; // the root's transitions for every code unit: most steps start there
     std::vector<std::uint32_t> m_wordOfListing;
+    std::vector<std::uint32_t> m_firstListing; // by distinct word
     std::size_t m_distinctCount = 0;
 };

@@ -121,7 +121,7 @@ TitleEngine::AttemptEnd TitleEngine::GrowTitle(const MainWordSpec& line, std::si
                               NumberGreaterOrEqual(length, TextToNumber(m_input.MinimumLengthText())) &&
                               m_state.titleSet.Insert(m_title) && FindText(m_title, line.mainWord, 1) != -1;
         if (accepted) {
-            Accept(line);
+            Accept(line, position <= k ? position : 0);
             return AttemptEnd::Continue;
         }
         if (NumberEquals(m_produced, line.RequestedCount()))
@@ -130,12 +130,12 @@ TitleEngine::AttemptEnd TitleEngine::GrowTitle(const MainWordSpec& line, std::si
     return AttemptEnd::Continue;
 }
 
-void TitleEngine::Accept(const MainWordSpec& line) {
+void TitleEngine::Accept(const MainWordSpec& line, std::size_t mainWordPosition) {
     m_state.titleWordTotal = SaturatingAdd(m_state.titleWordTotal, m_state.pendingWordCount);
     m_state.pendingWordCount = 0;
     ++m_produced;
     m_state.resultText += m_title;
     if (!NumberEquals(m_produced, line.RequestedCount()))
         m_state.resultText += "\r\n";
-    m_report.TitleAccepted();
+    m_report.TitleAccepted({m_title, line.mainWord, mainWordPosition});
 }

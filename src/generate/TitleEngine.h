@@ -44,7 +44,8 @@ private:
     AttemptEnd Attempt(const MainWordSpec& line);
     std::size_t DrawPosition();
     AttemptEnd GrowTitle(const MainWordSpec& line, std::size_t position, std::size_t entries);
-    void Accept(const MainWordSpec& line);
+    // mainWordPosition: the main word's word number in the title, or 0.
+    void Accept(const MainWordSpec& line, std::size_t mainWordPosition);
 
     TitleEngineInput& m_input;
     TitleEngineReport& m_report;

@@ -6,6 +6,7 @@
 #include "words/RootWordList.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Every call answers with the value at that moment, so an edit made during a
@@ -22,13 +23,23 @@ public:
     virtual std::vector<RootWord> RootWords() = 0;
 };
 
+// A title as the engine accepts it, valid during the call that reports it.
+struct AcceptedTitle {
+    std::string_view text;
+    std::string_view mainWord;
+    // The number (1-based) of the word that is the main word; 0 when the main
+    // word was left out of the word order and the title holds it across the
+    // join of two root words.
+    std::size_t mainWordPosition = 0;
+};
+
 class TitleEngineReport {
 public:
     virtual ~TitleEngineReport() = default;
     // A run has summed its requested counts: the progress bar's maximum.
     virtual void RunStarted(std::int32_t requestedTotal) = 0;
     // One more title was accepted: the progress bar moves by one.
-    virtual void TitleAccepted() = 0;
+    virtual void TitleAccepted(const AcceptedTitle& title) = 0;
     virtual void SetStartCaption(const std::string& caption) = 0;
     // Shows a failure and returns when the user has closed it.
     virtual void ShowMessage(const RunMessage& message) = 0;

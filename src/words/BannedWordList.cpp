@@ -17,7 +17,9 @@ BannedWordList BannedWordList::FromText(std::string_view text) {
         std::size_t end = text.find("\r\n", start);
         if (end == std::string_view::npos)
             end = text.size();
-        list.m_lines.Set(text.substr(start, end - start), 1);
+        const std::string_view line = text.substr(start, end - start);
+        if (list.m_lines.Set(line, 1) == 1) // new
+            list.m_words.emplace_back(line);
         start = end + 2;
     }
     return list;

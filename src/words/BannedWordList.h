@@ -6,7 +6,9 @@
 
 #include "util/HashTable.h"
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 class BannedWordList {
 public:
@@ -20,7 +22,10 @@ public:
     static BannedWordList FromText(std::string_view text);
 
     bool IsBanned(std::string_view word) const;
+    // The distinct lines of the file, in file order (an empty line included).
+    const std::vector<std::string>& Words() const { return m_words; }
 
 private:
     HashTable m_lines;
+    std::vector<std::string> m_words;
 };

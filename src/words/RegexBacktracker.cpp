@@ -4,17 +4,17 @@
 
 RegexBacktracker::RegexBacktracker(const RegexProgram& program) : m_program(program) {}
 
-void RegexBacktracker::SetSubject(std::u16string_view subject, std::uint64_t stepBudget) {
+void RegexBacktracker::SetSubject(std::u16string_view subject, RegexStepBudget budget) {
     m_subject = subject;
+    m_budget = budget;
     m_steps = 0;
-    m_budget = stepBudget;
     m_exhausted = false;
 }
 
 bool RegexBacktracker::Search(std::size_t from, std::vector<int>& slots) {
     const std::size_t n = m_subject.size();
     const bool filter = !m_program.canMatchEmpty;
-    for (std::size_t start = from; start <= n && !m_exhausted; ++start) {
+    for (std::size_t start = from; start <= n && m_steps < m_budget.total; ++start) {
         if (filter) {
             while (start < n && !m_program.firstUnits.Contains(m_subject[start]))
                 ++start;
@@ -24,10 +24,13 @@ bool RegexBacktracker::Search(std::size_t from, std::vector<int>& slots) {
         m_slots.assign(static_cast<std::size_t>(m_program.slotCount), -1);
         m_registers.assign(static_cast<std::size_t>(m_program.registerCount), -1);
         m_stack.clear();
+        m_stepLimit = std::min(m_budget.total, m_steps + m_budget.perStart);
+        m_outOfSteps = false;
         if (Run(m_program.start, start)) {
             slots = m_slots;
             return true;
         }
+        m_exhausted = m_exhausted || m_outOfSteps;
     }
     return false;
 }
@@ -39,8 +42,9 @@ bool RegexBacktracker::Run(int pc, std::size_t p) {
     const std::size_t base = m_stack.size();
     const std::size_t n = m_subject.size();
     for (;;) {
-        if (++m_steps > m_budget) {
-            m_exhausted = true;
+        if (++m_steps > m_stepLimit) {
+            m_steps = m_stepLimit;
+            m_outOfSteps = true;
             m_stack.resize(base);
             return false;
         }
@@ -75,7 +79,7 @@ bool RegexBacktracker::Run(int pc, std::size_t p) {
             break;
         case RegexOp::Look:
             ok = RunLookahead(inst.x, p);
-            if (m_exhausted) {
+            if (m_outOfSteps) {
                 m_stack.resize(base);
                 return false;
             }
@@ -125,7 +129,7 @@ bool RegexBacktracker::RunLookahead(int index, std::size_t p) {
     const std::vector<int> before = m_slots;
     const std::size_t base = m_stack.size();
     if (!Run(lookahead.entry, p))
-        return lookahead.negated && !m_exhausted;
+        return lookahead.negated && !m_outOfSteps;
     m_stack.resize(base);
     if (lookahead.negated) {
         m_slots = before;

@@ -17,10 +17,15 @@ namespace {
 
 const std::string_view kQuotePlaceholder = "#\xD2\xFD\xBA\xC5"; // #引号
 
-// Steps a backtracking search may take before it gives up: enough for any
-// reasonable pattern over the subject, far too few to hang on a runaway one.
-std::uint64_t StepBudget(std::size_t subjectUnits) {
-    return 4'000'000 + 64 * static_cast<std::uint64_t>(subjectUnits);
+// Steps a backtracking search may take. From one start: enough for a pattern
+// that reads the rest of the subject a few dozen times over. For the whole
+// scan: enough for such a pattern to fail from every start of a few thousand
+// units of one line (a back-reference after a long greedy run, such as
+// "(\w+)z\1"), and few enough that a runaway pattern ends within a fraction
+// of a second on the longest subject the program hands it.
+RegexStepBudget StepBudget(std::size_t subjectUnits) {
+    const auto units = static_cast<std::uint64_t>(subjectUnits);
+    return {1'000'000 + 64 * units, 16'000'000 + 64 * units};
 }
 
 std::string ReplacePlaceholder(std::string_view pattern) {
@@ -83,15 +88,15 @@ bool IsLiteralPattern(std::string_view pattern) {
     return true;
 }
 
-bool RegexMatcher::Match(std::string_view pattern, std::string_view subject, bool caseSensitive,
-                         bool multiLine, bool global, bool quotePlaceholder) {
+bool RegexMatcher::Match(std::string_view pattern, std::string_view subject, const RegexOptions& options) {
     m_valid = false;
     m_matchCount = 0;
     m_slotCount = 2;
     m_slots.clear();
-    m_pattern = quotePlaceholder ? ReplacePlaceholder(pattern) : std::string(pattern);
+    m_pattern = options.quotePlaceholder ? ReplacePlaceholder(pattern) : std::string(pattern);
     m_subject = DecodeGbk(subject);
-    const bool ignoreCase = !caseSensitive;
+    const bool ignoreCase = !options.caseSensitive;
+    const bool global = options.global;
     const std::size_t n = m_subject.size();
 
     if (IsLiteralPattern(m_pattern)) {
@@ -115,7 +120,8 @@ bool RegexMatcher::Match(std::string_view pattern, std::string_view subject, boo
 
     RegexTree tree;
     RegexProgram program;
-    if (!ParseRegex(GbkToUtf16(m_pattern), tree) || !CompileRegex(tree, ignoreCase, multiLine, program))
+    if (!ParseRegex(GbkToUtf16(m_pattern), tree) ||
+        !CompileRegex(tree, ignoreCase, options.multiLine, program))
         return false;
     m_slotCount = program.slotCount;
     if (program.needsBacktracking) {

@@ -14,19 +14,29 @@
 #include <string_view>
 #include <vector>
 
+// How RegexMatcher::Match reads its pattern. The defaults are what every
+// caller in the program uses.
+struct RegexOptions {
+    // Letters match in their own case only; otherwise case is ignored (simple
+    // case folding, the full-width Latin letters included).
+    bool caseSensitive = false;
+    // ^ and $ hold at every line end, not only at the ends of the subject.
+    bool multiLine = true;
+    // Every match, left to right, each search resuming where the previous
+    // match ended (one unit further after an empty match); otherwise the first.
+    bool global = true;
+    // Every "#引号" of the pattern stands for a double quote.
+    bool quotePlaceholder = false;
+};
+
 class RegexMatcher {
 public:
-    // Options: ignore case unless caseSensitive (simple case folding, the
-    // full-width Latin letters included); multiLine makes ^ and $ hold at every
-    // line end; global finds every match, left to right, each search resuming
-    // where the previous match ended (one unit further after an empty match);
-    // quotePlaceholder writes a double quote for every "#引号" of the pattern.
-    //
     // False when the pattern is not valid; MatchCount is then 0 and every text
-    // empty. A pattern with back-references whose matching runs past its step
-    // budget keeps the matches found before and reports no further one.
-    bool Match(std::string_view pattern, std::string_view subject, bool caseSensitive = false,
-               bool multiLine = true, bool global = true, bool quotePlaceholder = false);
+    // empty. A pattern with back-references searches from each start position
+    // within a step budget: a start that runs past it is given up (the scan
+    // goes on from the next one), and when all starts together run past theirs
+    // the matches found before are kept and no further one is reported.
+    bool Match(std::string_view pattern, std::string_view subject, const RegexOptions& options = {});
 
     int MatchCount() const;
     std::string MatchText(int match) const;            // 1-based; empty when out of range

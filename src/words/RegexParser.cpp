@@ -16,14 +16,24 @@ RegexCharSet WordUnits() {
     return set;
 }
 
-// White space and line ends as the scripting engines count them, the
-// ideographic space U+3000 included.
+// White space as the scripting engines' \s reads it: [ \f\n\r\t\v], ASCII
+// only like \w and \b (the ideographic space U+3000 is not in it).
 RegexCharSet SpaceUnits() {
-    RegexCharSet set = RegexCharSet::Of(0x09, 0x0D);
-    for (char16_t unit : {0x20, 0xA0, 0x1680, 0x2028, 0x2029, 0x202F, 0x205F, 0x3000, 0xFEFF})
-        set.Add(unit);
-    set.AddRange(0x2000, 0x200A);
+    RegexCharSet set = RegexCharSet::Of(u'\t', u'\r'); // \t \n \v \f \r
+    set.Add(u' ');
     return set;
+}
+
+bool IsDigit(char16_t c) {
+    return c >= u'0' && c <= u'9';
+}
+
+bool IsOctalDigit(char16_t c) {
+    return c >= u'0' && c <= u'7';
+}
+
+bool IsAsciiLetter(char16_t c) {
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
 }
 
 int HexValue(char16_t c) {
@@ -303,11 +313,7 @@ private:
         if (AtEnd())
             return Fail(); // a pattern cannot end in a lone backslash
         char16_t c = Peek();
-        if (c >= u'1' && c <= u'9') {
-            ++m_pos;
-            int group = c - u'0';
-            if (group > m_totalGroups)
-                return Fail();
+        if (int group = BackReferenceAt(); group > 0) {
             RegexNode node;
             node.kind = RegexNodeKind::BackReference;
             node.group = group;
@@ -320,6 +326,28 @@ private:
             return AddClass(std::move(cls));
         }
         return Unit(CharacterEscape());
+    }
+
+    // The group of a back-reference at m_pos (just after the backslash), its
+    // digits read; 0, reading nothing, when there is none. Two digits name a
+    // group when the pattern has that many, else the first digit alone does
+    // (the second is then a literal); \0, and a number with no such group,
+    // are characters (CharacterEscape).
+    int BackReferenceAt() {
+        const char16_t first = Peek();
+        if (first < u'1' || first > u'9')
+            return 0;
+        if (Has(1) && IsDigit(Peek(1))) {
+            const int both = (first - u'0') * 10 + (Peek(1) - u'0');
+            if (both <= m_totalGroups) {
+                m_pos += 2;
+                return both;
+            }
+        }
+        if (first - u'0' > m_totalGroups)
+            return 0;
+        ++m_pos;
+        return first - u'0';
     }
 
     // \d \D \w \W \s \S; false for any other letter.
@@ -363,15 +391,35 @@ private:
             return u'\f';
         case u'v':
             return u'\v';
-        case u'0':
-            return 0;
         case u'x':
             return HexEscape(2, c);
         case u'u':
             return HexEscape(4, c);
+        case u'c':
+            return ControlEscape();
         default:
-            return c;
+            return IsOctalDigit(c) ? OctalEscape(c) : c; // \8 and \9 are the digits
         }
+    }
+
+    // Up to three octal digits, the first one already read, as long as the
+    // value stays within a byte: "\011" and "\11" are a tab, "\0011" is
+    // U+0001 and "1", "\400" is a space and "0".
+    char16_t OctalEscape(char16_t first) {
+        int value = first - u'0';
+        for (int i = 0; i < 2 && Has(0) && IsOctalDigit(Peek()) && value * 8 + (Peek() - u'0') <= 0377; ++i) {
+            value = value * 8 + (Peek() - u'0');
+            ++m_pos;
+        }
+        return static_cast<char16_t>(value);
+    }
+
+    // \cX: the control character of the letter X (\cM is a carriage return);
+    // without a letter after it, "\c" is the letter c.
+    char16_t ControlEscape() {
+        if (!Has(0) || !IsAsciiLetter(Peek()))
+            return u'c';
+        return static_cast<char16_t>(m_pattern[m_pos++] % 32);
     }
 
     // Exactly `digits` hex digits follow: their value; otherwise the letter

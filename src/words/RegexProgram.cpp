@@ -35,7 +35,7 @@ public:
         }
         if (m_tooLarge)
             return false;
-        Analyse(m_tree.root, m_program.canMatchEmpty, m_program.firstUnits);
+        m_program.canMatchEmpty = Analyse(m_tree.root, m_program.firstUnits);
         return true;
     }
 
@@ -149,33 +149,19 @@ private:
     // x{min,max}: min copies of x, then either
     //   unbounded:  L: Split body, exit / body: x; Jump L / exit:
     //   bounded:    (max - min) times: Split copy, end / copy: x   ... end:
-    // with the Split's preference reversed for a lazy quantifier. An unbounded
-    // loop whose x can match the empty text has its body guarded (see the
-    // header): for the backtracker
-    //   body: LoopStart r; x; LoopCheck r; Jump L
-    // and for the Pike VM
-    //   body: x (consuming continues in the copy below); Fail / x; Jump L
-    // A lookahead read backwards only asks whether a match exists, which an
-    // empty iteration never decides, so it needs no guard.
+    // with the Split's preference reversed for a lazy quantifier. Every
+    // iteration beyond the minimum is guarded when x can match the empty text
+    // (see CompileIteration), so an empty one never wins over one that
+    // consumes: "(|b)?" takes the "b".
     void CompileRepeat(const RegexNode& node, bool reverse, bool captures) {
         int child = node.children[0];
         for (int i = 0; i < node.min && !m_tooLarge; ++i)
             Compile(child, reverse, captures);
         if (node.max < 0) {
-            bool guard = !reverse && CanMatchEmpty(child);
             int loop = Size();
             Emit(RegexOp::Split);
             int body = Size();
-            if (!guard) {
-                Compile(child, reverse, captures);
-            } else if (m_program.needsBacktracking) {
-                int reg = m_program.registerCount++;
-                Emit(RegexOp::LoopStart).x = reg;
-                Compile(child, reverse, captures);
-                Emit(RegexOp::LoopCheck).x = reg;
-            } else {
-                CompileSplitIteration(child, captures);
-            }
+            CompileIteration(child, reverse, captures);
             Emit(RegexOp::Jump).x = loop;
             SetSplit(loop, body, Size(), node.greedy);
             return;
@@ -184,10 +170,30 @@ private:
         for (int i = node.min; i < node.max && !m_tooLarge; ++i) {
             splits.push_back(Size());
             Emit(RegexOp::Split);
-            Compile(child, reverse, captures);
+            CompileIteration(child, reverse, captures);
         }
         for (int split : splits)
             SetSplit(split, split + 1, Size(), node.greedy);
+    }
+
+    // One iteration beyond a loop's minimum. Guarded, one that consumes
+    // nothing fails: for the backtracker
+    //   LoopStart r; x; LoopCheck r
+    // and for the Pike VM
+    //   x (consuming continues in the copy below); Fail / x
+    // A lookahead read backwards only asks whether a match exists, which an
+    // empty iteration never decides, so it needs no guard.
+    void CompileIteration(int child, bool reverse, bool captures) {
+        if (reverse || !CanMatchEmpty(child)) {
+            Compile(child, reverse, captures);
+        } else if (m_program.needsBacktracking) {
+            int reg = m_program.registerCount++;
+            Emit(RegexOp::LoopStart).x = reg;
+            Compile(child, false, captures);
+            Emit(RegexOp::LoopCheck).x = reg;
+        } else {
+            CompileSplitIteration(child, captures);
+        }
     }
 
     // The two copies of a guarded loop body for the Pike VM. Both copies have
@@ -229,69 +235,52 @@ private:
     }
 
     bool CanMatchEmpty(int index) {
-        bool nullable;
         RegexCharSet first;
-        Analyse(index, nullable, first);
-        return nullable;
+        return Analyse(index, first);
     }
 
-    // Whether the node can match the empty text, and the units its non-empty
-    // matches can start with (conservative: a superset).
-    void Analyse(int index, bool& nullable, RegexCharSet& first) {
+    // Whether the node can match the empty text; adds to first the units its
+    // non-empty matches can start with (conservative: a superset).
+    bool Analyse(int index, RegexCharSet& first) {
         const RegexNode& node = m_tree.nodes[static_cast<std::size_t>(index)];
         switch (node.kind) {
         case RegexNodeKind::Empty:
         case RegexNodeKind::Assertion:
         case RegexNodeKind::Lookahead:
-            nullable = true;
-            return;
+            return true;
         case RegexNodeKind::Unit: {
-            nullable = false;
             char16_t variants[kMaxCaseVariants] = {node.unit};
             int count = m_program.ignoreCase ? CaseVariants(node.unit, variants) : 1;
             for (int i = 0; i < count; ++i)
                 first.Add(variants[i]);
-            return;
+            return false;
         }
         case RegexNodeKind::Class:
-            nullable = false;
             first.AddSet(m_program.classes[static_cast<std::size_t>(node.classIndex)]);
-            return;
+            return false;
         case RegexNodeKind::BackReference:
-            nullable = true; // an unset group matches the empty text
             first.AddRange(0, 0xFFFF);
-            return;
+            return true; // an unset group matches the empty text
         case RegexNodeKind::Concat:
-            nullable = true;
             for (int child : node.children) {
-                bool childNullable;
-                Analyse(child, childNullable, first);
-                if (!childNullable) {
-                    nullable = false;
-                    return;
-                }
+                if (!Analyse(child, first))
+                    return false;
             }
-            return;
-        case RegexNodeKind::Alternate:
-            nullable = false;
-            for (int child : node.children) {
-                bool childNullable;
-                Analyse(child, childNullable, first);
-                nullable = nullable || childNullable;
-            }
-            return;
-        case RegexNodeKind::Repeat:
-            if (node.max == 0) {
-                nullable = true;
-                return;
-            }
-            Analyse(node.children[0], nullable, first);
-            nullable = nullable || node.min == 0;
-            return;
-        case RegexNodeKind::Group:
-            Analyse(node.children[0], nullable, first);
-            return;
+            return true;
+        case RegexNodeKind::Alternate: {
+            bool nullable = false;
+            for (int child : node.children)
+                nullable = Analyse(child, first) || nullable;
+            return nullable;
         }
+        case RegexNodeKind::Repeat:
+            if (node.max == 0)
+                return true;
+            return Analyse(node.children[0], first) || node.min == 0;
+        case RegexNodeKind::Group:
+            return Analyse(node.children[0], first);
+        }
+        return true; // not reached: every kind is handled above
     }
 
     const RegexTree& m_tree;

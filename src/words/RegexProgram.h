@@ -3,10 +3,11 @@
 // executes over a UTF-16 subject. Consuming instructions continue at `next`,
 // the other non-branching ones at the next instruction.
 //
-// An iteration of an unbounded loop that consumes nothing fails, so that
-// "(a*)*" cannot spin. The backtracker checks this with a register per loop
-// (LoopStart, LoopCheck). The Pike VM has no per-thread registers; for it a
-// loop whose body can match the empty text is compiled twice, as the part of
+// An iteration beyond a loop's minimum that consumes nothing fails, so that
+// "(a*)*" cannot spin and "(|b)?" takes the "b" rather than the empty text.
+// The backtracker checks this with a register per loop iteration (LoopStart,
+// LoopCheck). The Pike VM has no per-thread registers; for it such an
+// iteration whose body can match the empty text is compiled twice, as the part of
 // an iteration before its first consumed unit and the part after it: every
 // consuming instruction of the first copy continues in the second, and the
 // first copy ends in Fail. Each instruction then stands for one state of the

@@ -43,7 +43,16 @@ protected:
         return path;
     }
 
-    static std::string Quote(const fs::path& path) { return "\"" + path.string() + "\""; }
+    // The command line is written in UTF-8 on both systems (see Run).
+    static std::string Quote(const fs::path& path) {
+        const std::u8string name = path.u8string();
+        return "\"" + std::string(name.begin(), name.end()) + "\"";
+    }
+
+    static std::string ReadAll(const fs::path& path) {
+        std::ifstream file(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    }
 
     // Runs titlegen with the arguments (already quoted where needed); stdout
     // and stderr come back as bytes.
@@ -104,53 +113,97 @@ TEST_F(Titlegen, LoadAndOptimise) {
 TEST_F(Titlegen, BannedWordsBesideTheProgram) {
     fs::path roots = Write("roots.txt", Utf8ToGbk("连衣裙\r\n修身\r\n"));
     fs::path beside = TitlegenPath().parent_path() / fs::path(u8"违规词.txt");
-    std::ofstream(beside, std::ios::binary) << Utf8ToGbk("修身\r\n");
     std::string out, err;
-    int status = Run("load " + Quote(roots), out, err);
+    // check needs banned words: without any file it fails rather than pass every title.
+    EXPECT_EQ(Run("check " + Quote(roots), out, err), 1);
+    EXPECT_EQ(err.substr(0, 21), "无法读取文件：") << err;
+    EXPECT_NE(err.find("违规词.txt"), std::string::npos) << err;
+
+    std::ofstream(beside, std::ios::binary) << Utf8ToGbk("修身\r\n");
+    int loadStatus = Run("load " + Quote(roots), out, err);
+    std::string loaded = out;
+    int checkStatus = Run("check " + Quote(roots), out, err);
     fs::remove(beside);
-    EXPECT_EQ(status, 0) << err;
-    EXPECT_EQ(out, "1\t连衣裙\t1\n");
+    EXPECT_EQ(loadStatus, 0) << err;
+    EXPECT_EQ(loaded, "1\t连衣裙\t1\n");
+    EXPECT_EQ(checkStatus, 3) << err;
+    EXPECT_EQ(out, "2\t修身\t修身\n");
 }
 
 TEST_F(Titlegen, GbkOutputAndChineseFileNames) {
-    fs::path file = Write(fs::path(Utf8ToUtf16("词根.txt")), Utf8ToGbk("连衣裙\t5\r\n"));
+    fs::path file = Write(fs::path(u8"词根.txt"), Utf8ToGbk("连衣裙\t5\r\n"));
     std::string out, err;
-#ifdef _WIN32
-    std::string name = GbkToUtf8(WideToGbk(file.wstring()));
-#else
-    std::string name = file.string();
-#endif
-    ASSERT_EQ(Run("load \"" + name + "\" --encoding gbk", out, err), 0) << err;
+    ASSERT_EQ(Run("load " + Quote(file) + " --encoding gbk", out, err), 0) << err;
     EXPECT_EQ(out, "1\t\xC1\xAC\xD2\xC2\xC8\xB9\t5\n"); // 连衣裙 in GBK
 }
 
+// Usage errors exit with 2 and point at the help; the program's own failures exit with 1.
 TEST_F(Titlegen, Failures) {
     fs::path file = Write("a.txt", "a\r\n");
     const struct {
         std::string arguments;
+        int status;
         std::string message; // the start of stderr
     } cases[] = {
-        {"", "用法：titlegen load|optimise|compose"},
-        {"compile", "未知的子命令：compile"},
-        {"load", "请给出一个词根文件"},
-        {"load " + Quote(m_dir / "missing.txt"), "无法读取文件："},
-        {"load " + Quote(file) + " --banned " + Quote(m_dir / "missing.txt"), "无法读取文件："},
-        {"load " + Quote(file) + " --banned", "选项缺少参数：--banned"},
-        {"load " + Quote(file) + " --colour red", "未知的选项：--colour"},
-        {"load " + Quote(file) + " --encoding latin1", "未知的编码：latin1"},
+        {"", 2, "用法：titlegen load|optimise|compose|check 参数…"},
+        {"compile", 2, "未知的子命令：compile\n用法见 titlegen --help"},
+        {"--colour", 2, "未知的子命令：--colour"},
+        {"help compile", 2, "未知的子命令：compile"},
+        {"load", 2, "请给出一个词根文件\n用法见 titlegen load --help"},
+        {"load " + Quote(file) + " " + Quote(file), 2, "请给出一个词根文件"},
+        {"load " + Quote(file) + " --banned", 2, "选项缺少参数：--banned\n用法见 titlegen load --help"},
+        {"load " + Quote(file) + " --colour red", 2, "未知的选项：--colour\n用法见 titlegen load --help"},
+        {"load " + Quote(file) + " --encoding latin1", 2, "未知的编码：latin1"},
+        {"load " + Quote(file) + " --encoding", 2, "选项缺少参数：--encoding"},
+        {"check", 2, "请给出一个标题文件\n用法见 titlegen check --help"},
+        {"load " + Quote(m_dir / "missing.txt"), 1, "无法读取文件："},
+        {"load " + Quote(file) + " --banned " + Quote(m_dir / "missing.txt"), 1, "无法读取文件："},
+        {"check " + Quote(m_dir / "missing.txt") + " --banned " + Quote(file), 1, "无法读取文件："},
+        {"check " + Quote(file) + " --banned " + Quote(m_dir / "missing.txt"), 1, "无法读取文件："},
     };
     for (const auto& c : cases) {
         std::string out, err;
-        EXPECT_EQ(Run(c.arguments, out, err), 1) << c.arguments;
+        EXPECT_EQ(Run(c.arguments, out, err), c.status) << c.arguments;
         EXPECT_EQ(err.substr(0, c.message.size()), c.message) << c.arguments << "\n" << err;
         EXPECT_EQ(out, "") << c.arguments;
     }
 }
 
+// Every way of asking for help prints it on stdout and succeeds: the overview
+// with an example of every subcommand, or one subcommand's usage with its
+// options, an example and the exit codes.
+TEST_F(Titlegen, Help) {
+    const struct {
+        std::string arguments;
+        std::vector<std::string> holds;
+    } cases[] = {
+        {"--help",
+         {"用法：titlegen load|optimise|compose|check", "例：titlegen load ", "例：titlegen optimise ",
+          "例：titlegen compose ", "例：titlegen check ", "退出码：0 成功；1 失败", "2 命令行用法错误",
+          "3 check"}},
+        {"-h", {"用法：titlegen load|optimise|compose|check"}},
+        {"help", {"用法：titlegen load|optimise|compose|check"}},
+        {"help compose",
+         {"用法：titlegen compose 词根文件", "--mains 文件", "例：titlegen compose ", "退出码："}},
+        {"compose --help", {"用法：titlegen compose 词根文件", "--format text|tsv|jsonl", "--out 文件"}},
+        {"compose roots.txt --colour --help", {"用法：titlegen compose 词根文件"}},
+        {"load --help", {"用法：titlegen load 词根文件", "--banned 文件", "例：titlegen load "}},
+        {"optimise --help --encoding gbk", {Utf8ToGbk("用法：titlegen optimise 词根文件")}},
+        {"check -h", {"用法：titlegen check 标题文件", "--banned 文件", "例：titlegen check ", "3 check"}},
+    };
+    for (const auto& c : cases) {
+        std::string out, err;
+        EXPECT_EQ(Run(c.arguments, out, err), 0) << c.arguments;
+        EXPECT_EQ(err, "") << c.arguments;
+        for (const std::string& text : c.holds)
+            EXPECT_NE(out.find(text), std::string::npos) << c.arguments << " lacks " << text << "\n" << out;
+    }
+}
+
 // Twenty root words with weights 1..7, as a seller's file would hold them.
 std::string SellerRoots() {
-    const char* words[] = {"修身", "百搭", "韩版", "显瘦", "长款", "气质", "复古", "收腰", "雪纺", "碎花",
-                           "法式", "小个子", "高腰", "宽松", "甜美", "名媛", "chic", "a字", "夏季", "新款"};
+    const char* words[] = {"修身", "百搭",   "韩版", "显瘦", "长款", "气质", "复古", "收腰", "雪纺", "碎花",
+                           "法式", "小个子", "高腰", "宽松", "甜美", "名媛", "chic", "a字",  "夏季", "新款"};
     std::string text;
     for (int i = 0; i < 20; ++i)
         text += words[i] + std::string("\t") + std::to_string(i % 7 + 1) + "\r\n";
@@ -183,7 +236,9 @@ TEST_F(Titlegen, ComposeWithASeedIsReproducible) {
 TEST_F(Titlegen, ComposeMakesTitlesOfTheLengthAskedFor) {
     fs::path roots = Write("roots.txt", SellerRoots());
     std::string out, err;
-    ASSERT_EQ(Run("compose " + Quote(roots) + " --main 连衣裙--30 --main 半身裙--20 --seed 1 --shares", out, err), 0)
+    ASSERT_EQ(
+        Run("compose " + Quote(roots) + " --main 连衣裙--30 --main 半身裙--20 --seed 1 --shares", out, err),
+        0)
         << err;
     std::vector<std::string> lines = Lines(out);
     ASSERT_EQ(lines.size(), 30u + 20u + 1u + 20u) << "titles, the separator, one row per root word";
@@ -200,26 +255,189 @@ TEST_F(Titlegen, ComposeMakesTitlesOfTheLengthAskedFor) {
 TEST_F(Titlegen, ComposeFailures) {
     fs::path roots = Write("roots.txt", SellerRoots());
     fs::path few = Write("few.txt", Utf8ToGbk("修身\r\n百搭\r\n"));
+    const std::string compose = "compose " + Quote(roots);
     const struct {
         std::string arguments;
+        int status;
         std::string message;
         bool titles; // titles of other lines still come out
     } cases[] = {
-        {"compose " + Quote(roots), "商品主词未设置或格式错误，请检查！", false},
-        {"compose " + Quote(roots) + " --main 连衣裙", "商品主词未设置或格式错误，请检查！", false},
-        {"compose " + Quote(few) + " --main 连衣裙--5", "词根数量不够，至少15个以上，请增加后重试", false},
-        {"compose " + Quote(roots) + " --main 连衣裙--5 --main abc--", "商品主词与生成数量格式不正确，请检查！", false},
-        {"compose " + Quote(roots) + " --main 连衣裙--5 --min 200 --max 210", "组合失败，请检查商品主词和词根的字数是否符合要求",
+        {compose, 1, "商品主词未设置或格式错误，请检查！", false},
+        {compose + " --main 连衣裙", 1, "商品主词未设置或格式错误，请检查！", false},
+        {"compose " + Quote(few) + " --main 连衣裙--5", 1, "词根数量不够，至少15个以上，请增加后重试", false},
+        {compose + " --main 连衣裙--5 --main abc--", 1, "商品主词与生成数量格式不正确，请检查！", false},
+        {compose + " --main 连衣裙--5 --min 200 --max 210", 1,
+         "组合失败，请检查商品主词和词根的字数是否符合要求", false},
+        {compose + " --main 连衣裙--5 --main 半身裙--5 --pos-min 30 --pos-max 30", 1, "组合失败", false},
+        {compose + " --mains " + Quote(m_dir / "missing.txt"), 1, "无法读取文件：", false},
+        {compose + " --main 连衣裙--5 --out " + Quote(m_dir / "missing" / "out.txt"), 1, "无法写入文件：",
          false},
-        {"compose " + Quote(roots) + " --main 连衣裙--5 --main 半身裙--5 --pos-min 30 --pos-max 30", "组合失败", false},
-        {"compose " + Quote(roots) + " --main 连衣裙--5 --seed -3", "种子必须是非负整数：-3", false},
+        {compose + " --main 连衣裙--5 --seed -3", 2, "种子必须是非负整数：-3\n用法见 titlegen compose --help",
+         false},
+        {compose + " --main 连衣裙--5 --format csv", 2, "未知的格式：csv\n用法见 titlegen compose --help",
+         false},
     };
     for (const auto& c : cases) {
         std::string out, err;
-        EXPECT_EQ(Run(c.arguments, out, err), 1) << c.arguments;
+        EXPECT_EQ(Run(c.arguments, out, err), c.status) << c.arguments;
         EXPECT_EQ(err.substr(0, c.message.size()), c.message) << c.arguments << "\n" << err;
         EXPECT_EQ(!out.empty(), c.titles) << c.arguments;
     }
+    EXPECT_FALSE(fs::exists(m_dir / "missing"));
+}
+
+// The seeded run of ComposeWithASeedIsReproducible, with its main-word lines
+// from a file (UTF-8, LF) and the command line, in each format.
+TEST_F(Titlegen, ComposeFormats) {
+    fs::path roots = Write("roots.txt", SellerRoots());
+    fs::path mains = Write("mains.txt", "\xEF\xBB\xBF连衣裙--3\n");
+    const std::string compose = "compose " + Quote(roots) + " --mains " + Quote(mains) +
+                                " --main 半身裙--2 --min 20 --max 24 --seed 7";
+    const struct {
+        std::string format;
+        std::string out;
+    } cases[] = {
+        {"", "长款连衣裙高腰a字复古\n"
+             "夏季长款连衣裙宽松新款\n"
+             "甜美复古连衣裙夏季小个子\n"
+             "半身裙显瘦chic复古宽松\n"
+             "宽松碎花半身裙新款韩版\n"},
+        {" --format text", "长款连衣裙高腰a字复古\n"
+                           "夏季长款连衣裙宽松新款\n"
+                           "甜美复古连衣裙夏季小个子\n"
+                           "半身裙显瘦chic复古宽松\n"
+                           "宽松碎花半身裙新款韩版\n"},
+        {" --format tsv", "连衣裙\t长款连衣裙高腰a字复古\n"
+                          "连衣裙\t夏季长款连衣裙宽松新款\n"
+                          "连衣裙\t甜美复古连衣裙夏季小个子\n"
+                          "半身裙\t半身裙显瘦chic复古宽松\n"
+                          "半身裙\t宽松碎花半身裙新款韩版\n"},
+        {" --format jsonl",
+         "{\"main\":\"连衣裙\",\"title\":\"长款连衣裙高腰a字复古\",\"bytes\":21,\"position\":2}\n"
+         "{\"main\":\"连衣裙\",\"title\":\"夏季长款连衣裙宽松新款\",\"bytes\":22,\"position\":3}\n"
+         "{\"main\":\"连衣裙\",\"title\":\"甜美复古连衣裙夏季小个子\",\"bytes\":24,\"position\":3}\n"
+         "{\"main\":\"半身裙\",\"title\":\"半身裙显瘦chic复古宽松\",\"bytes\":22,\"position\":1}\n"
+         "{\"main\":\"半身裙\",\"title\":\"宽松碎花半身裙新款韩版\",\"bytes\":22,\"position\":3}\n"},
+    };
+    for (const auto& c : cases) {
+        std::string out, err;
+        EXPECT_EQ(Run(compose + c.format, out, err), 0) << c.format << "\n" << err;
+        EXPECT_EQ(out, c.out) << c.format;
+    }
+}
+
+// JSON strings escape quotes, backslashes and control characters, but never
+// the second byte of a double-byte character (淺 is 9C 5C in GBK).
+TEST_F(Titlegen, JsonEscapesCharactersNotBytes) {
+    std::string text;
+    for (int i = 0; i < 20; ++i) {
+        text += "a";
+        text += std::to_string(i);
+        text += "\r\n";
+    }
+    fs::path roots = Write("roots.txt", text);
+    fs::path mains = Write("mains.txt", Utf8ToGbk("淺\\\"--1\r\n")); // 淺\"
+    std::string out, err;
+    ASSERT_EQ(Run("compose " + Quote(roots) + " --mains " + Quote(mains) +
+                      " --min 6 --max 8 --pos-min 1 --pos-max 1 --seed 3 --format jsonl",
+                  out, err),
+              0)
+        << err;
+    EXPECT_EQ(out.substr(0, 35), "{\"main\":\"淺\\\\\\\"\",\"title\":\"淺\\\\\\\"a") << out;
+}
+
+// The results go to a file as the program saves them, GBK with CR LF unless
+// --encoding says otherwise (JSON in UTF-8), and load back as root words.
+TEST_F(Titlegen, ComposeOutWritesAFileThatLoadsBack) {
+    fs::path roots = Write("roots.txt", SellerRoots());
+    const std::string compose = "compose " + Quote(roots) + " --main 连衣裙--3 --min 20 --max 24 --seed 7";
+    fs::path file = m_dir / "titles.txt";
+    std::ofstream(file, std::ios::binary) << "an older file, replaced whole";
+    const struct {
+        std::string options;
+        std::string bytes;
+    } cases[] = {
+        {"", Utf8ToGbk("长款连衣裙高腰a字复古\r\n夏季长款连衣裙宽松新款\r\n甜美复古连衣裙夏季小个子\r\n")},
+        {" --encoding utf8",
+         "长款连衣裙高腰a字复古\r\n夏季长款连衣裙宽松新款\r\n甜美复古连衣裙夏季小个子\r\n"},
+        {" --format tsv", Utf8ToGbk("连衣裙\t长款连衣裙高腰a字复古\r\n连衣裙\t夏季长款连衣裙宽松新款\r\n"
+                                    "连衣裙\t甜美复古连衣裙夏季小个子\r\n")},
+        {" --format jsonl",
+         "{\"main\":\"连衣裙\",\"title\":\"长款连衣裙高腰a字复古\",\"bytes\":21,\"position\":2}\r\n"
+         "{\"main\":\"连衣裙\",\"title\":\"夏季长款连衣裙宽松新款\",\"bytes\":22,\"position\":3}\r\n"
+         "{\"main\":\"连衣裙\",\"title\":\"甜美复古连衣裙夏季小个子\",\"bytes\":24,\"position\":3}\r\n"},
+        {" --format jsonl --encoding gbk",
+         Utf8ToGbk(
+             "{\"main\":\"连衣裙\",\"title\":\"长款连衣裙高腰a字复古\",\"bytes\":21,\"position\":2}\r\n"
+             "{\"main\":\"连衣裙\",\"title\":\"夏季长款连衣裙宽松新款\",\"bytes\":22,\"position\":3}\r\n"
+             "{\"main\":\"连衣裙\",\"title\":\"甜美复古连衣裙夏季小个子\",\"bytes\":24,\"position\":3}\r\n")},
+    };
+    for (const auto& c : cases) {
+        std::string out, err;
+        EXPECT_EQ(Run(compose + " --out " + Quote(file) + c.options, out, err), 0) << c.options << "\n"
+                                                                                   << err;
+        EXPECT_EQ(out, "") << c.options;
+        EXPECT_EQ(ReadAll(file), c.bytes) << c.options;
+    }
+
+    // The shares still come to stdout, without the separator.
+    std::string out, err;
+    ASSERT_EQ(Run(compose + " --out " + Quote(file) + " --shares", out, err), 0) << err;
+    EXPECT_EQ(out.substr(0, 11), "1\t修身\t1\t");
+    ASSERT_EQ(Run("load " + Quote(file), out, err), 0) << err;
+    EXPECT_EQ(out,
+              "1\t长款连衣裙高腰a字复古\t1\n2\t夏季长款连衣裙宽松新款\t1\n3\t甜美复古连衣裙夏季小个子\t1\n");
+    for (const auto& entry : fs::directory_iterator(m_dir))
+        EXPECT_EQ(entry.path().string().find(".tmp"), std::string::npos) << "left over: " << entry.path();
+}
+
+// Titles that hold a banned word anywhere, also across the join of two root
+// words, case-sensitively and on character boundaries; exit 3 when any does.
+TEST_F(Titlegen, Check) {
+    // 连衣 is C1AC D2C2: the bytes AC D2 across it are 亦, never a match.
+    fs::path titles = Write("titles.txt", "\xEF\xBB\xBF连衣裙修身\n\n百搭CHIC连衣裙\r韩版chic半身裙\r\n");
+    fs::path banned = Write("banned.txt", Utf8ToGbk("裙修\r\nchic\r\n亦\r\n百搭\r\n"));
+    fs::path none = Write("none.txt", Utf8ToGbk("毛衣\r\n"));
+    const struct {
+        std::string arguments;
+        int status;
+        std::string out;
+    } cases[] = {
+        {"check " + Quote(titles) + " --banned " + Quote(banned), 3,
+         "1\t连衣裙修身\t裙修\n3\t百搭CHIC连衣裙\t百搭\n4\t韩版chic半身裙\tchic\n"},
+        {"check " + Quote(titles) + " --banned " + Quote(banned) + " --encoding gbk", 3,
+         Utf8ToGbk("1\t连衣裙修身\t裙修\n3\t百搭CHIC连衣裙\t百搭\n4\t韩版chic半身裙\tchic\n")},
+        {"check " + Quote(titles) + " --banned " + Quote(none), 0, ""},
+    };
+    for (const auto& c : cases) {
+        std::string out, err;
+        EXPECT_EQ(Run(c.arguments, out, err), c.status) << c.arguments << "\n" << err;
+        EXPECT_EQ(out, c.out) << c.arguments;
+    }
+}
+
+// Chinese arguments and file names in, results out to a Chinese file name,
+// GBK on stdout: as a seller's batch file on Chinese Windows would run it.
+TEST_F(Titlegen, ComposeAndCheckWithChineseNames) {
+    fs::path roots = Write(fs::path(u8"词根.txt"), SellerRoots());
+    fs::path mains = Write(fs::path(u8"主词.txt"), Utf8ToGbk("连衣裙--3\r\n"));
+    fs::path banned = Write(fs::path(u8"违禁词.txt"), Utf8ToGbk("高腰\r\n"));
+    fs::path titles = m_dir / fs::path(u8"标题 一.txt");
+    std::string out, err;
+    ASSERT_EQ(Run("compose " + Quote(roots) + " --mains " + Quote(mains) +
+                      " --main 半身裙--2 --min 20 --max 24 --seed 7 --shares --encoding gbk --out " +
+                      Quote(titles),
+                  out, err),
+              0)
+        << err;
+    EXPECT_EQ(ReadAll(titles),
+              Utf8ToGbk("长款连衣裙高腰a字复古\r\n夏季长款连衣裙宽松新款\r\n甜美复古连衣裙夏季小个子\r\n"
+                        "半身裙显瘦chic复古宽松\r\n宽松碎花半身裙新款韩版\r\n"));
+    EXPECT_EQ(out.substr(0, 7), Utf8ToGbk("1\t修身\t")); // the share rows, in GBK
+
+    EXPECT_EQ(Run("check " + Quote(titles) + " --banned " + Quote(banned) + " --encoding gbk", out, err), 3)
+        << err;
+    EXPECT_EQ(out, Utf8ToGbk("1\t长款连衣裙高腰a字复古\t高腰\n"));
 }
 
 } // namespace

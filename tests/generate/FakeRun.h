@@ -52,16 +52,23 @@ public:
 
 class FakeReport : public TitleEngineReport {
 public:
+    struct Accepted {
+        std::string text;
+        std::string mainWord;
+        std::size_t mainWordPosition;
+    };
     std::vector<std::int32_t> runStarts;
     int accepted = 0;
+    std::vector<Accepted> titles;
     std::vector<std::string> captions;
     std::vector<RunMessage> messages;
     std::function<void(int)> onAccepted; // lets a test edit the boxes during a run
     int stopAfter = -1;                  // ask for a stop once this many titles are accepted
 
     void RunStarted(std::int32_t total) override { runStarts.push_back(total); }
-    void TitleAccepted() override {
+    void TitleAccepted(const AcceptedTitle& title) override {
         ++accepted;
+        titles.push_back({std::string(title.text), std::string(title.mainWord), title.mainWordPosition});
         if (onAccepted)
             onAccepted(accepted);
     }

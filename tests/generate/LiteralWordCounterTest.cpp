@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+#include <tuple>
+
 namespace {
 
 // Left to right, each match starting after the end of the previous one.
@@ -35,7 +39,8 @@ TEST(LiteralWordCounter, CountsNonOverlappingMatches) {
 }
 
 // Random words and texts over a three-letter alphabet, where words overlap
-// and nest all the time, against a search per word.
+// and nest all the time, against a search per word: the counts, and every
+// occurrence.
 TEST(LiteralWordCounter, AgreesWithASearchPerWord) {
     RandomGenerator random(8);
     auto randomText = [&](std::size_t maxLength) {
@@ -50,9 +55,27 @@ TEST(LiteralWordCounter, AgreesWithASearchPerWord) {
         for (int i = 0; i < 20; ++i)
             words.push_back(randomText(5));
         std::u16string text = randomText(300);
-        std::vector<std::int64_t> counts = LiteralWordCounter(words).Count(text);
+        const LiteralWordCounter counter(words);
+        std::vector<std::int64_t> counts = counter.Count(text);
         for (std::size_t i = 0; i < words.size(); ++i)
             ASSERT_EQ(counts[i], NaiveCount(text, words[i])) << "round " << round << " word " << i;
+
+        std::set<std::tuple<std::size_t, std::size_t, std::size_t>> expected; // start, end, first listing
+        for (std::size_t i = 0; i < words.size(); ++i) {
+            const std::size_t first =
+                static_cast<std::size_t>(std::find(words.begin(), words.end(), words[i]) - words.begin());
+            for (std::size_t pos = words[i].empty() ? std::u16string::npos : text.find(words[i]);
+                 pos != std::u16string::npos; pos = text.find(words[i], pos + 1))
+                expected.insert({pos, pos + words[i].size(), first});
+        }
+        std::set<std::tuple<std::size_t, std::size_t, std::size_t>> found;
+        std::size_t lastEnd = 0;
+        counter.ForEachOccurrence(text, [&](std::size_t word, std::size_t start, std::size_t end) {
+            EXPECT_GE(end, lastEnd) << "in the order of their ends";
+            lastEnd = end;
+            found.insert({start, end, word});
+        });
+        ASSERT_EQ(found, expected) << "round " << round;
     }
 }
 

@@ -48,7 +48,8 @@ inline bool ReferenceComposeLine(const MainWordSpec& line, TitleEngineInput& inp
         if (high < low)
             std::swap(low, high);
         std::int64_t position = random.UniformInt(low, high);
-        if (position >= 1 && position <= static_cast<std::int64_t>(sequence.size()) + 1)
+        const bool placed = position >= 1 && position <= static_cast<std::int64_t>(sequence.size()) + 1;
+        if (placed)
             sequence.insert(sequence.begin() + (position - 1), line.mainWord);
         if (sequence.size() < 15) {
             report.ShowMessage(TooFewWordsMessage());
@@ -71,7 +72,10 @@ inline bool ReferenceComposeLine(const MainWordSpec& line, TitleEngineInput& inp
                 state.resultText += title;
                 if (!NumberEquals(produced, line.RequestedCount()))
                     state.resultText += "\r\n";
-                report.TitleAccepted();
+                report.TitleAccepted({title, line.mainWord,
+                                      placed && position <= static_cast<std::int64_t>(k)
+                                          ? static_cast<std::size_t>(position)
+                                          : 0});
                 break;
             }
             if (NumberEquals(produced, line.RequestedCount())) {

@@ -124,6 +124,14 @@ TEST_F(TitleEngineTest, MainWordStandsAtTheDrawnPosition) {
         std::set<std::size_t> seen;
         for (const std::string& title : Titles())
             seen.insert(static_cast<std::size_t>(FindText(title, mainWord, 1) - 1));
+        // The position reported with each title is the word the main word is:
+        // every word has four bytes here.
+        for (const FakeReport::Accepted& title : report.titles) {
+            EXPECT_EQ(title.mainWord, mainWord);
+            ASSERT_GE(title.mainWordPosition, 1u) << c.low << "-" << c.high;
+            EXPECT_EQ(title.text.substr((title.mainWordPosition - 1) * 4, 4), mainWord)
+                << c.low << "-" << c.high << " position " << title.mainWordPosition;
+        }
         for (std::size_t offset : seen)
             EXPECT_TRUE(c.offsets.count(offset)) << c.low << "-" << c.high << " offset " << offset;
         if (c.offsets.size() > 1) {

@@ -13,14 +13,15 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <random>
 #include <string>
 
 namespace {
 
 // A small alphabet keeps matches frequent: upper and lower case, a digit, a
-// space, line ends and one Chinese character.
-const std::u16string kSubjectUnits = u"aabbA1 \r\n\u8FDE";
+// space, a tab, a control character, line ends and one Chinese character.
+const std::u16string kSubjectUnits = u"aabbA1 \t\x01\r\n\u8FDE";
 
 class PatternGenerator {
 public:
@@ -49,8 +50,10 @@ private:
 
     std::u16string Disjunction(int depth) {
         std::u16string out = Alternative(depth);
-        while (Pick(5) == 0)
-            out += u"|" + Alternative(depth);
+        while (Pick(5) == 0) {
+            out += u'|';
+            out += Alternative(depth);
+        }
         return out;
     }
 
@@ -69,17 +72,22 @@ private:
     }
 
     std::u16string Quantifier() {
-        static const char16_t* const kQuantifiers[] = {u"*",  u"+",   u"?",     u"*?",   u"+?",
-                                                       u"??", u"{2}", u"{0,2}", u"{1,}", u"{1,2}?"};
+        static const char16_t* const kQuantifiers[] = {u"*",   u"+",     u"?",    u"*?",     u"+?",   u"??",
+                                                       u"{2}", u"{0,2}", u"{1,}", u"{1,2}?", u"{1,3}"};
         if (Pick(3) != 0)
             return u"";
-        return kQuantifiers[Pick(10)];
+        return kQuantifiers[Pick(static_cast<int>(std::size(kQuantifiers)))];
     }
 
     std::u16string Atom(int depth) {
-        static const char16_t* const kAtoms[] = {u"a",    u"b",     u"A",   u".",      u"[ab]",
-                                                 u"[^a]", u"[a-b]", u"\\d", u"\\w",    u"\\s",
-                                                 u"\\W",  u"\r",    u"\\n", u"\u8FDE", u"[\\s\u8FDE]"};
+        // Empty alternatives, for loops whose iterations may match nothing;
+        // numbered and control escapes, which are back-references or
+        // characters depending on the groups the pattern has.
+        static const char16_t* const kAtoms[] = {
+            u"a",     u"b",      u"A",           u".",      u"[ab]",         u"[^a]",
+            u"[a-b]", u"\\d",    u"\\w",         u"\\s",    u"\\W",          u"\r",
+            u"\\n",   u"\u8FDE", u"[\\s\u8FDE]", u"(?:|b)", u"(?:\u8FDE*?)", u"\\011",
+            u"\\0",   u"\\1",    u"\\12",        u"\\cI",   u"[\\cJ\\1]"};
         if (depth > 0) {
             switch (Pick(8)) {
             case 0:
@@ -99,7 +107,7 @@ private:
                 break;
             }
         }
-        return kAtoms[Pick(15)];
+        return kAtoms[Pick(static_cast<int>(std::size(kAtoms)))];
     }
 
     std::mt19937 m_random;
@@ -160,7 +168,7 @@ TEST(RegexDifferential, EngineAgreesWithTheOracle) {
             // Some generated patterns nest loops deeply enough to backtrack
             // exponentially; a search that runs out of steps proves nothing.
             RegexBacktracker backtracker(backtrackProgram);
-            backtracker.SetSubject(subject, 2'000'000);
+            backtracker.SetSubject(subject, {2'000'000, 2'000'000});
             auto found = FindAllWith(backtracker, subject.size());
             if (backtracker.Exhausted()) {
                 ++exhausted;
@@ -223,7 +231,8 @@ TEST(RegexDifferential, MatcherTextsAgreeWithTheOracle) {
         RegexOracle oracle(tree, ignoreCase, true);
         auto expected = oracle.FindAll(subject, global);
         RegexMatcher matcher;
-        ASSERT_TRUE(matcher.Match(Utf16ToGbk(pattern), Utf16ToGbk(subject), !ignoreCase, true, global));
+        ASSERT_TRUE(matcher.Match(Utf16ToGbk(pattern), Utf16ToGbk(subject),
+                                  {.caseSensitive = !ignoreCase, .global = global}));
         ASSERT_EQ(matcher.MatchCount(), static_cast<int>(expected.size()));
         for (std::size_t m = 0; m < expected.size(); ++m) {
             const std::vector<int>& slots = expected[m];

@@ -13,16 +13,9 @@ std::string G(std::string_view utf8) {
     return Utf8ToGbk(utf8);
 }
 
-struct Options {
-    bool caseSensitive = false;
-    bool multiLine = true;
-    bool global = true;
-    bool quotePlaceholder = false;
-};
-
 // "c" case-sensitive, "s" single-line, "1" first match only, "q" quote placeholder.
-Options ParseOptions(std::string_view flags) {
-    Options options;
+RegexOptions ParseOptions(std::string_view flags) {
+    RegexOptions options;
     for (char flag : flags) {
         options.caseSensitive |= flag == 'c';
         options.multiLine &= flag != 's';
@@ -35,9 +28,8 @@ Options ParseOptions(std::string_view flags) {
 // The matches as "text(group1,group2)" separated by "|", back in UTF-8; "!"
 // when the pattern is not valid.
 std::string Describe(std::string_view pattern, std::string_view subject, std::string_view flags) {
-    Options o = ParseOptions(flags);
     RegexMatcher matcher;
-    if (!matcher.Match(G(pattern), G(subject), o.caseSensitive, o.multiLine, o.global, o.quotePlaceholder))
+    if (!matcher.Match(G(pattern), G(subject), ParseOptions(flags)))
         return "!";
     std::string out;
     for (int m = 1; m <= matcher.MatchCount(); ++m) {
@@ -46,8 +38,11 @@ std::string Describe(std::string_view pattern, std::string_view subject, std::st
         out += GbkToUtf8(matcher.MatchText(m));
         if (matcher.GroupCount() > 0) {
             out += "(";
-            for (int g = 1; g <= matcher.GroupCount(); ++g)
-                out += (g > 1 ? "," : "") + GbkToUtf8(matcher.GroupText(m, g));
+            for (int g = 1; g <= matcher.GroupCount(); ++g) {
+                if (g > 1)
+                    out += ',';
+                out += GbkToUtf8(matcher.GroupText(m, g));
+            }
             out += ")";
         }
     }
@@ -88,8 +83,8 @@ TEST(RegexMatcher, WhatTheLoaderAndShareCountRelyOn) {
 
 TEST(RegexMatcher, InvalidPatterns) {
     for (const char* pattern :
-         {"(",      ")",   "a)", "(a",  "[a",    "[b-a]",  "*a", "a**", "+",    "?",
-          "a{2,1}", "{2}", "\\", "a|*", "(?<a)", "\\2(a)", "^*", "$+",  "\\b?", "a{1}{2}?*"}) {
+         {"(",      ")",   "a)", "(a",  "[a",    "[b-a]", "*a", "a**", "+",    "?",
+          "a{2,1}", "{2}", "\\", "a|*", "(?<a)", "\\c(",  "^*", "$+",  "\\b?", "a{1}{2}?*"}) {
         RegexMatcher matcher;
         EXPECT_FALSE(matcher.Match(pattern, "aaa")) << pattern;
         EXPECT_EQ(matcher.MatchCount(), 0) << pattern;
@@ -116,7 +111,9 @@ TEST(RegexMatcher, Dialect) {
         {"\\D+", "a12b3", "", "a|b"},
         {"\\w+", "ab_1 连衣", "", "ab_1"},
         {"\\W+", "ab 连衣", "", " 连衣"},
-        {"\\s+", "a \t\r\n\u3000b", "", " \t\r\n\u3000"},
+        {"\\s+", "a \t\r\n\f\v\u3000b", "", " \t\r\n\f\v"}, // ASCII only, as \w is
+        {"\\S+", "a\u3000b c", "", "a\u3000b|c"},
+        {"[\\s]+", "\u3000 \t", "", " \t"},
         {"\\S+", "a b", "", "a|b"},
         {"\\t\\r\\n\\f\\v", "\t\r\n\f\v", "", "\t\r\n\f\v"},
         // Classes.
@@ -168,6 +165,50 @@ TEST(RegexMatcher, Dialect) {
         {"(a)\\1", "aA", "", "aA(a)"},
         {"(a)\\1", "aA", "c", ""},
         {"\\1(a)", "aa", "", "a(a)|a(a)"},
+    });
+}
+
+// Numbers after a backslash, and control letters (rows of std::string, so that
+// a subject may hold NUL).
+TEST(RegexMatcher, NumberedAndControlEscapes) {
+    using namespace std::string_literals;
+    const struct {
+        std::string pattern;
+        std::string subject;
+        std::string expected;
+    } cases[] = {
+        {"\\0", "a\0b"s, "\0"s},
+        {"\\011", "a\tb", "\t"},
+        {"\\11", "a\tb", "\t"},           // no group 11 or 1: octal
+        {"\\0017", "\001\0017", "\0017"}, // three digits at most, as in C++: \001, then "7"
+        {"\\101\\60", "A0", "A0"},
+        {"\\400", "  0", " 0"},      // \40 and "0": the value stays within a byte
+        {"\\8\\9", "89", "89"},      // not octal digits: the digits themselves
+        {"\\2(a)", "\2a", "\2a(a)"}, // no group 2: octal
+        {"(a)\\1", "aa", "aa(a)"},
+        {"(a)\\12", "aa2a\n", "aa2(a)"}, // no group 12: group 1, then "2"
+        {"(a)(b)(c)(d)(e)(f)(g)(h)(i)(j)(k)(l)\\12", "abcdefghijkll",
+         "abcdefghijkll(a,b,c,d,e,f,g,h,i,j,k,l)"},
+        {"(a)(b)(c)(d)(e)(f)(g)(h)(i)(j)\\10", "abcdefghijj", "abcdefghijj(a,b,c,d,e,f,g,h,i,j)"},
+        {"[\\1\\011]+", "a\x01\tb", "\x01\t"}, // in a class, always a character
+        {"(a)[\\1]", "a1a\x01", "a\x01(a)"},
+        {"\\cM\\cj", "\r\n", "\r\n"},
+        {"[\\cI]", "a\t", "\t"},
+        {"\\c1\\c", "c1c", "c1c"}, // no letter after it: the letter c
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Describe(c.pattern, c.subject, ""), c.expected) << c.pattern;
+}
+
+// An iteration beyond a loop's minimum that matches the empty text fails, for
+// a bounded loop as for an unbounded one, so it never wins over one that consumes.
+TEST(RegexMatcher, EmptyIterationsBeyondTheMinimum) {
+    RunRows({
+        {"(|b)?", "b", "", "b(b)|()"},
+        {"(|b){0,2}", "bb", "", "bb(b)|()"},
+        {".(衣*?){1,3}", "韩衣", "", "韩衣(衣)"},
+        {".(衣*?){1,}", "韩衣", "", "韩衣(衣)"},
+        {"(a|){2,3}", "a", "", "a()|()"}, // the second iteration is required: it may be empty
     });
 }
 
@@ -238,7 +279,7 @@ TEST(RegexMatcher, QuotePlaceholder) {
         {"#引号", "#引号\"", "q", "\""},
     });
     RegexMatcher matcher;
-    matcher.Match(G("a#引号b"), "a\"b", false, true, true, true);
+    matcher.Match(G("a#引号b"), "a\"b", {.quotePlaceholder = true});
     EXPECT_EQ(matcher.PatternText(), "a\"b");
 }
 
@@ -261,9 +302,8 @@ TEST(RegexMatcher, ReplaceWith) {
         {"连", "连衣裙连", "", "裙", "裙衣裙裙"},
     };
     for (const auto& c : cases) {
-        Options o = ParseOptions(c.flags);
         RegexMatcher matcher;
-        ASSERT_TRUE(matcher.Match(G(c.pattern), G(c.subject), o.caseSensitive, o.multiLine, o.global));
+        ASSERT_TRUE(matcher.Match(G(c.pattern), G(c.subject), ParseOptions(c.flags)));
         EXPECT_EQ(GbkToUtf8(matcher.ReplaceWith(G(c.replacement))), c.expected)
             << c.pattern << " " << c.subject;
     }

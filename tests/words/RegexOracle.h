@@ -5,8 +5,8 @@
 // unit matched, so it is for short subjects only.
 //
 // The rules it states: alternatives and quantifiers are tried in priority
-// order; an iteration of an unbounded loop beyond its minimum that consumes
-// nothing fails; the optional copies of x{n,m} need no such check; a group
+// order; an iteration of a loop beyond its minimum that consumes nothing
+// fails, for x{n,m} as for x{n,} (so "(|b)?" takes the "b"); a group
 // keeps the last text it captured; a lookahead is tried once and a positive
 // one keeps its groups; a back-reference to a group without both bounds
 // matches the empty text.
@@ -186,8 +186,8 @@ private:
             return next(p);
         auto iterate = [&] {
             return Match(child, p, [&](std::size_t q) {
-                if (node.max < 0 && q == p)
-                    return false; // an empty iteration of an unbounded loop
+                if (q == p)
+                    return false; // an empty iteration beyond the minimum
                 return Repeat(node, count + 1, q, next);
             });
         };

@@ -172,4 +172,10 @@ TEST(BannedWordList, WholeLinesOnly) {
     EXPECT_FALSE(BannedWordList().IsBanned("a"));
 }
 
+TEST(BannedWordList, WordsAreTheDistinctLinesInFileOrder) {
+    BannedWordList banned = BannedWordList::FromFileBytes(Gbk("b\na\r\nb\r\rc"));
+    EXPECT_EQ(banned.Words(), (std::vector<std::string>{"b", "a", "", "c"}));
+    EXPECT_TRUE(BannedWordList().Words().empty());
+}
+
 } // namespace

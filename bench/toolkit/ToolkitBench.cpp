@@ -3,10 +3,17 @@
 //      (goal: under 4 ms), without and with putting it on the screen;
 //   2. one control repainting its image and presenting it (goal: under 1 ms),
 //      for a layered and for an ordinary window;
-//   3. the cost of one frame of a hover cross-fade.
+//   3. the cost of one frame of a hover cross-fade;
+//   4. the controls: a message box with a two-line text from the call to its
+//      first complete frame (goal: under 30 ms) and until it is closed again, a
+//      popup menu of 8 rows with icons (goal: opened in under 20 ms), and one
+//      hover frame of a shine button (goal: under 1 ms of the toolkit's own work).
 // Prints the median and the mean of many runs and the ratio to each goal.
 #include "toolkit/core/Composition.h"
 #include "toolkit/core/DrawHelpers.h"
+#include "toolkit/core/DuiMenu.h"
+#include "toolkit/core/DuiMsgBox.h"
+#include "toolkit/core/DuiShineButton.h"
 #include "toolkit/core/DuiWindow.h"
 #include "toolkit/core/ImageLoad.h"
 #include "toolkit/core/TextHelpers.h"
@@ -187,6 +194,128 @@ void Tick(HWND window, BenchButton& button) {
     DuiControl::TransitionTimerProc(window, WM_TIMER, reinterpret_cast<UINT_PTR>(&button) + 1, 0);
 }
 
+// Opening and closing a popup: `open` runs it and returns when it has closed;
+// the popup's created routine calls `created`, which records the time and asks
+// for Esc (left queued by the opening for the popup's own loop).
+struct PopupTimes {
+    Figures created;
+    Figures closed;
+};
+
+Figures Summarise(std::vector<double>& times) {
+    if (times.empty())
+        return {0, 0};
+    std::sort(times.begin(), times.end());
+    return {times[times.size() / 2], std::accumulate(times.begin(), times.end(), 0.0) / double(times.size())};
+}
+
+PopupTimes MeasurePopup(int runs, const std::function<void(std::function<void(HWND)>)>& open) {
+    std::vector<double> created, closed;
+    for (int i = 0; i <= runs; ++i) {
+        double atCreated = 0;
+        const double start = NowMs();
+        open([&](HWND popup) {
+            atCreated = NowMs();
+            PostMessageW(popup, WM_KEYDOWN, VK_ESCAPE, 0);
+        });
+        const double end = NowMs();
+        if (i == 0)
+            continue; // warm-up
+        created.push_back(atCreated - start);
+        closed.push_back(end - start);
+    }
+    return {Summarise(created), Summarise(closed)};
+}
+
+// The time from a call to the moment the thread's loop takes its first input
+// message: a WH_GETMESSAGE hook notes it.
+thread_local double t_firstInputAt = 0;
+LRESULT CALLBACK NoteFirstInput(int code, WPARAM wParam, LPARAM lParam) {
+    const MSG* message = reinterpret_cast<const MSG*>(lParam);
+    if (code >= 0 && wParam == PM_REMOVE && message->message == WM_KEYDOWN && t_firstInputAt == 0)
+        t_firstInputAt = NowMs();
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+Figures TimeToLoop(int runs, const std::function<void(std::function<void(HWND)>)>& open) {
+    HHOOK hook = SetWindowsHookExW(WH_GETMESSAGE, NoteFirstInput, nullptr, GetCurrentThreadId());
+    std::vector<double> times;
+    for (int i = 0; i <= runs; ++i) {
+        t_firstInputAt = 0;
+        const double start = NowMs();
+        open([](HWND popup) { PostMessageW(popup, WM_KEYDOWN, VK_ESCAPE, 0); });
+        if (i > 0 && t_firstInputAt > 0)
+            times.push_back(t_firstInputAt - start);
+    }
+    UnhookWindowsHookEx(hook);
+    return Summarise(times);
+}
+
+void MeasureControls() {
+    BenchWindow owner(true);
+    const auto messageBox = [&](std::function<void(HWND)> created) {
+        DuiMsgBoxOptions options;
+        options.icon = DuiMsgBoxIcon::Information;
+        options.buttons = DuiMsgBoxButtons::OkCancel;
+        options.mute = true;
+        options.created = [created](HWND window, int, int) { created(window); };
+        // 本次共生成 100 个标题。 / 保存成功。
+        DuiMsgBox(owner.window,
+                  "\xB1\xBE\xB4\xCE\xB9\xB2\xC9\xFA\xB3\xC9 100 \xB8\xF6\xB1\xEA\xCC\xE2\xA1\xA3\r\n"
+                  "\xB1\xA3\xB4\xE6\xB3\xC9\xB9\xA6\xA1\xA3",
+                  options);
+    };
+    const PopupTimes box = MeasurePopup(30, messageBox);
+    Report("message box, two lines: laid out (created routine)", box.created, 0);
+    Report("message box, two lines: first complete frame", TimeToLoop(30, messageBox), 30);
+    Report("message box, two lines: opened and closed by Esc", box.closed, 0);
+
+    DuiMenu menu;
+    const ImageBytes icon = ResourceBytes(ArtworkResource(DuiArtwork::MenuCheck));
+    for (int i = 0; i < 8; ++i)
+        menu.AddCommand("\xB4\xCA\xB8\xF9\xD3\xC5\xBB\xAF", UINT(100 + i), icon); // 词根优化
+    const auto popup = [&](std::function<void(HWND)> created) {
+        menu.SetCreatedRoutine([created](HWND window, bool) { created(window); });
+        menu.Popup(owner.window, 100, 100);
+    };
+    const PopupTimes opened = MeasurePopup(30, popup);
+    Report("popup menu, 8 rows with icons: rows made (created routine)", opened.created, 0);
+    Report("popup menu, 8 rows with icons: opened", TimeToLoop(30, popup), 20);
+    Report("popup menu, 8 rows with icons: opened and closed by Esc", opened.closed, 0);
+
+    for (bool layered : {false, true}) {
+        BenchWindow window(layered);
+        DuiShineButton shine;
+        shine.Create(window.window, {20, 470, 110, 32}, "\xBF\xAA\xCA\xBC\xD7\xE9\xBA\xCF"); // 开始组合
+        bool inside = false;
+        // Entering and leaving in turn: the button paints its new look and
+        // starts its 4-frame cross-fade; the timer is driven by hand.
+        Report(layered ? "shine button hover: new look painted, layered"
+                       : "shine button hover: new look painted, ordinary",
+               Measure(100,
+                       [&] {
+                           inside = !inside;
+                           DuiDispatch(&shine, inside ? DuiEvtMouseEnter : DuiEvtMouseLeave, 0, 0);
+                           KillTimer(window.window, reinterpret_cast<UINT_PTR>(&shine) + 1);
+                       }),
+               1);
+        Report(layered ? "shine button hover: one cross-fade frame, layered"
+                       : "shine button hover: one cross-fade frame, ordinary",
+               Measure(
+                   100,
+                   [&] {
+                       DuiControl::TransitionTimerProc(window.window, WM_TIMER,
+                                                       reinterpret_cast<UINT_PTR>(&shine) + 1, 0);
+                   },
+                   [&] {
+                       inside = !inside;
+                       DuiDispatch(&shine, inside ? DuiEvtMouseEnter : DuiEvtMouseLeave, 0, 0);
+                       KillTimer(window.window, reinterpret_cast<UINT_PTR>(&shine) + 1);
+                   }),
+               1);
+    }
+}
+
 } // namespace
 
 int main() {
@@ -230,5 +359,7 @@ int main() {
                    200, [&] { Tick(plain.window, one); }, [&] { StartHoverFade(plain.window, one); }),
                0);
     }
+    std::printf("\nControls\n\n");
+    MeasureControls();
     return 0;
 }

@@ -233,16 +233,22 @@ TEST_F(SubMenus, HoveringTheRowOpensItsSubMenuAfterHalfASecond) {
     EXPECT_FALSE(IsWindow(top));
 }
 
+void CALLBACK ClosePopup(HWND popup, UINT, UINT_PTR, DWORD) {
+    PostMessageW(popup, WM_CLOSE, 0, 0);
+}
+
+// A moment after the sub-menu row was hovered the mouse is on the next row; a
+// later timer closes the menu once the sub-menu's delay has passed.
+void CALLBACK MoveToTheNextRow(HWND popup, UINT, UINT_PTR id, DWORD) {
+    KillTimer(popup, id);
+    PostMessageW(popup, WM_MOUSEMOVE, 0, MouseTo(popup, 40, 8 + 44 + 11));
+    SetTimer(popup, 98, 700, ClosePopup);
+}
+
 TEST_F(SubMenus, MovingOnBeforeHalfASecondLeavesItClosed) {
-    menu.SetCreatedRoutine([this](HWND window, bool) {
+    menu.SetCreatedRoutine([](HWND window, bool) {
         HoverSubMenuRow(window);
-        // A moment later the mouse is on the next row; a timer of this thread
-        // closes the menu after the sub-menu's delay has passed.
-        SetTimer(window, 99, 150, [](HWND popup, UINT, UINT_PTR id, DWORD) {
-            KillTimer(popup, id);
-            PostMessageW(popup, WM_MOUSEMOVE, 0, MouseTo(popup, 40, 8 + 44 + 11));
-            SetTimer(popup, 98, 700, [](HWND p, UINT, UINT_PTR, DWORD) { PostMessageW(p, WM_CLOSE, 0, 0); });
-        });
+        SetTimer(window, 99, 150, MoveToTheNextRow);
     });
     menu.Popup(owner.hwnd(), 100, 100);
     EXPECT_EQ(subWindow, nullptr);
@@ -281,6 +287,13 @@ TEST_F(SubMenus, ACommandOfTheSubMenuReachesTheOwnerOnceTheChainIsGone) {
     EXPECT_EQ(commands, (std::vector<UINT>{10}));
 }
 
+WPARAM g_editMenuKey = 0;
+
+void CALLBACK PressEditMenuKey(HWND, UINT, UINT_PTR, DWORD) {
+    if (HWND popup = DuiMenu::OpenPopup())
+        PostMessageW(popup, WM_KEYDOWN, g_editMenuKey, 0);
+}
+
 TEST(EditContextMenu, DeliversTheKeyCodesByCommand) {
     // Made at start-up: 剪切(&T), 复制(&C), 粘贴(&P), a separator, 全部选择(&A).
     DuiMenu& menu = EditContextMenu();
@@ -295,13 +308,9 @@ TEST(EditContextMenu, DeliversTheKeyCodesByCommand) {
     });
     // The menu is not ours to change: a thread timer finds its popup instead
     // of a created routine.
-    static WPARAM key = 0;
     for (WPARAM k : {'T', 'C', 'P', 'A'}) {
-        key = k;
-        const UINT_PTR timer = SetTimer(nullptr, 0, 50, [](HWND, UINT, UINT_PTR, DWORD) {
-            if (HWND popup = DuiMenu::OpenPopup())
-                PostMessageW(popup, WM_KEYDOWN, key, 0);
-        });
+        g_editMenuKey = k;
+        const UINT_PTR timer = SetTimer(nullptr, 0, 50, PressEditMenuKey);
         menu.Popup(owner.hwnd(), 100, 100);
         KillTimer(nullptr, timer);
     }

@@ -145,6 +145,10 @@ TEST(MessageBoxes, TheBoxIsAPopupOfItsOwnKindWithTheIconType) {
     EXPECT_EQ(title, L"\u63d0\u793a\uff1a"); // 提示：
 }
 
+void CALLBACK CloseBox(HWND box, UINT, UINT_PTR, DWORD) {
+    PostMessageW(box, WM_CLOSE, 0, 0);
+}
+
 TEST(MessageBoxes, OnTheOwnersThreadTheOwnerGetsNoInput) {
     TestHost owner;
     TestControl control;
@@ -156,8 +160,7 @@ TEST(MessageBoxes, OnTheOwnersThreadTheOwnerGetsNoInput) {
         PostClick(owner.hwnd(), 50, 50);
         PostMessageW(owner.hwnd(), WM_KEYDOWN, 'A', 0);
         // Closed by a timer: it fires once the queued input has met the box's loop.
-        SetTimer(box, 1, 50,
-                 [](HWND window, UINT, UINT_PTR, DWORD) { PostMessageW(window, WM_CLOSE, 0, 0); });
+        SetTimer(box, 1, 50, CloseBox);
     };
     DuiMsgBox(owner.hwnd(), "text", options);
     PumpMessages();

@@ -19,20 +19,20 @@ constexpr int kHeight = 150;
 constexpr ColourRef kPlainSkinColour = MakeColourRef(0, 136, 255);
 constexpr int kPlainSkinAlpha = 210;
 
-struct ButtonSpec {
+struct ButtonEntry {
     const char* text; // GBK
     DuiMsgBoxResult result;
 };
 
 // Rightmost first.
-std::vector<ButtonSpec> ButtonsOf(DuiMsgBoxButtons set) {
-    static constexpr ButtonSpec kOk{"\xC8\xB7\xC8\xCF", DuiMsgBoxResult::Ok};         // 确认
-    static constexpr ButtonSpec kCancel{"\xC8\xA1\xCF\xFB", DuiMsgBoxResult::Cancel}; // 取消
-    static constexpr ButtonSpec kAbort{"\xB7\xC5\xC6\xFA", DuiMsgBoxResult::Abort};   // 放弃
-    static constexpr ButtonSpec kRetry{"\xD6\xD8\xCA\xD4", DuiMsgBoxResult::Retry};   // 重试
-    static constexpr ButtonSpec kIgnore{"\xBA\xF6\xC2\xD4", DuiMsgBoxResult::Ignore}; // 忽略
-    static constexpr ButtonSpec kYes{"\xCA\xC7(&Y)", DuiMsgBoxResult::Yes};           // 是(&Y)
-    static constexpr ButtonSpec kNo{"\xB7\xF1(&N)", DuiMsgBoxResult::No};             // 否(&N)
+std::vector<ButtonEntry> ButtonsOf(DuiMsgBoxButtons set) {
+    static constexpr ButtonEntry kOk{"\xC8\xB7\xC8\xCF", DuiMsgBoxResult::Ok};         // 确认
+    static constexpr ButtonEntry kCancel{"\xC8\xA1\xCF\xFB", DuiMsgBoxResult::Cancel}; // 取消
+    static constexpr ButtonEntry kAbort{"\xB7\xC5\xC6\xFA", DuiMsgBoxResult::Abort};   // 放弃
+    static constexpr ButtonEntry kRetry{"\xD6\xD8\xCA\xD4", DuiMsgBoxResult::Retry};   // 重试
+    static constexpr ButtonEntry kIgnore{"\xBA\xF6\xC2\xD4", DuiMsgBoxResult::Ignore}; // 忽略
+    static constexpr ButtonEntry kYes{"\xCA\xC7(&Y)", DuiMsgBoxResult::Yes};           // 是(&Y)
+    static constexpr ButtonEntry kNo{"\xB7\xF1(&N)", DuiMsgBoxResult::No};             // 否(&N)
     switch (set) {
     case DuiMsgBoxButtons::OkCancel:
         return {kCancel, kOk};
@@ -149,11 +149,11 @@ void PlaceButtons(HWND window, int width, int height) {
 }
 
 void MakeButtons(MessageBoxState& box, const DuiMsgBoxOptions& options, int width, int height) {
-    const std::vector<ButtonSpec> specs = ButtonsOf(options.buttons);
-    const std::size_t count = options.buttonTexts.empty() ? specs.size() : options.buttonTexts.size();
+    const std::vector<ButtonEntry> set = ButtonsOf(options.buttons);
+    const std::size_t count = options.buttonTexts.empty() ? set.size() : options.buttonTexts.size();
     for (std::size_t i = 1; i <= count; ++i) {
-        const std::string text = options.buttonTexts.empty() ? specs[i - 1].text : options.buttonTexts[i - 1];
-        const int result = i <= specs.size() ? int(specs[i - 1].result) : -1;
+        const std::string text = options.buttonTexts.empty() ? set[i - 1].text : options.buttonTexts[i - 1];
+        const int result = i <= set.size() ? int(set[i - 1].result) : -1;
         std::unique_ptr<DuiButton> button =
             options.shineButtons ? std::make_unique<DuiShineButton>() : std::make_unique<DuiButton>();
         const float x = float(width - 75 * int(i) - 8);

@@ -14,6 +14,15 @@ constexpr int kWrappingFlags = Gdiplus::StringFormatFlagsNoFontFallback |
                                Gdiplus::StringFormatFlagsMeasureTrailingSpaces |
                                Gdiplus::StringFormatFlagsNoClip | Gdiplus::StringFormatFlagsLineLimit;
 
+std::wstring WithoutCarriageReturns(std::wstring_view text) {
+    std::wstring drawn;
+    drawn.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (!(text[i] == L'\r' && i + 1 < text.size() && text[i + 1] == L'\n'))
+            drawn += text[i];
+    return drawn;
+}
+
 Argb WithAlphaOf(Argb rgb, Argb alphaSource) {
     return (rgb & 0x00FFFFFFu) | (alphaSource & 0xFF000000u);
 }
@@ -23,6 +32,7 @@ Argb WithAlphaOf(Argb rgb, Argb alphaSource) {
 DuiControl* DuiLabel::Create(DuiOwner owner, const DuiRect& rect, std::string_view gbkText,
                              const DuiLabelOptions& options) {
     m_text = GbkToWide(gbkText);
+    m_drawn = WithoutCarriageReturns(m_text);
     m_textColour = options.textColour;
     m_gradientMode = options.gradientMode;
     m_gradient1 = options.gradientColour1;
@@ -59,6 +69,7 @@ LRESULT DuiLabel::HandleMessage(UINT code, WPARAM wParam, LPARAM lParam) {
         break;
     case WM_DESTROY:
         m_text.clear();
+        m_drawn.clear();
         m_effectColour = 0;
         m_font.Reset();
         m_format.Delete();
@@ -101,6 +112,7 @@ void DuiLabel::SetTextWide(std::wstring_view text, std::optional<DuiTextTransiti
     if (text == m_text && !transition)
         return;
     m_text = std::wstring(text);
+    m_drawn = WithoutCarriageReturns(m_text);
     if (transition) {
         m_pendingTransition = transition;
         TransitionKind(transition->kind);
@@ -182,7 +194,7 @@ bool DuiLabel::WordWrap(std::optional<bool> value) {
 void DuiLabel::Measure() {
     GpGraphics* surface = Surface();
     DuiRect measured;
-    if (!surface || m_text.empty() || !MeasureText(surface, m_text, Font(), {}, Format(), measured)) {
+    if (!surface || m_drawn.empty() || !MeasureText(surface, m_drawn, Font(), {}, Format(), measured)) {
         m_textWidth = m_textHeight = 0;
         return;
     }
@@ -228,7 +240,7 @@ void DuiLabel::Paint() {
                 textRect.y = area.y + (area.height - float(m_textHeight)) / 2;
         }
         BeforeText(paint, textRect);
-        DrawTextEffect(g, textRect, m_text, Font(), DrawnColour(), Format(), m_effect,
+        DrawTextEffect(g, textRect, m_drawn, Font(), DrawnColour(), Format(), m_effect,
                        m_effectColour ? std::optional<Argb>(m_effectColour) : std::nullopt);
     }
     if (Root() && Root()->KeyboardFocusMarker() == this)

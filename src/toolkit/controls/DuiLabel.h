@@ -111,6 +111,9 @@ private:
 
     DuiFont m_font;
     std::wstring m_text;
+    // The text as drawn: line breaks as single LFs (a CR before the LF would
+    // be drawn as a glyph of its own by some GDI+ implementations).
+    std::wstring m_drawn;
     Argb m_textColour = 0xD2000000;
     std::optional<DuiGradient> m_gradientMode;
     Argb m_gradient1 = 0;

@@ -23,10 +23,6 @@ std::wstring WithoutCarriageReturns(std::wstring_view text) {
     return drawn;
 }
 
-Argb WithAlphaOf(Argb rgb, Argb alphaSource) {
-    return (rgb & 0x00FFFFFFu) | (alphaSource & 0xFF000000u);
-}
-
 } // namespace
 
 DuiControl* DuiLabel::Create(DuiOwner owner, const DuiRect& rect, std::string_view gbkText,
@@ -206,7 +202,7 @@ Argb DuiLabel::DrawnColour() const {
     if (!m_autoContrast)
         return m_textColour;
     const bool dark = IsBackgroundDark(GetHostWindow(), Rect());
-    return WithAlphaOf(dark ? 0xFFFFFFFFu : 0xFF000000u, m_textColour);
+    return WithAlpha(dark ? 0xFFFFFFFFu : 0xFF000000u, int(m_textColour >> 24));
 }
 
 void DuiLabel::Paint() {

@@ -15,16 +15,6 @@ constexpr Argb kSeparatorColour = 0xFEB7C3CC;
 constexpr Argb kLitDarkText = 0xFEFFFFFF;
 constexpr Argb kLitLightText = 0xE6000000;
 
-Argb ScaleAlpha(Argb colour, double factor) {
-    const Argb alpha = Argb(double(colour >> 24) * factor);
-    return (colour & 0x00FFFFFFu) | (alpha << 24);
-}
-
-wchar_t AcceleratorOf(std::wstring_view text) {
-    const std::size_t amp = text.find(L'&');
-    return amp != std::wstring_view::npos && amp + 1 < text.size() ? text[amp + 1] : 0;
-}
-
 } // namespace
 
 DuiControl* DuiMenuItem::Create(DuiOwner owner, const DuiRect& rect, const DuiMenuItemRecord& record,
@@ -49,7 +39,7 @@ void DuiMenuItem::SetRecord(const DuiMenuItemRecord& record) {
 LRESULT DuiMenuItem::HandleMessage(UINT code, WPARAM, LPARAM) {
     switch (code) {
     case WM_CREATE:
-        if (const wchar_t key = AcceleratorOf(m_record.text))
+        if (const wchar_t key = AcceleratorKey(m_record.text))
             SendMessageW(GetHostWindow(), DuiMsgAccelerator, ToWParam(this), LPARAM(key));
         break;
     case WM_PAINT:

@@ -25,10 +25,6 @@ constexpr Argb kTrackOutline = 0x1E000000;
 constexpr Argb kThumbFill = 0x6E000000;
 constexpr Argb kThumbOutline = 0x50000000;
 
-Argb WithAlpha(Argb colour, int alpha) {
-    return (colour & 0x00FFFFFFu) | (Argb(alpha) << 24);
-}
-
 void FillOutlined(GpGraphics* g, const DuiRect& rect, float corner, Argb fill, Argb outline) {
     FillRoundRect(g, rect, corner, fill);
     DrawRoundRect(g, rect, corner, outline);

@@ -29,6 +29,14 @@ inline constexpr ColourRef MakeColourRef(int r, int g, int b) {
     return ColourRef(r & 255) | (ColourRef(g & 255) << 8) | (ColourRef(b & 255) << 16);
 }
 
+// The colour with another alpha (0..255), or with its alpha scaled.
+inline constexpr Argb WithAlpha(Argb argb, int alpha) {
+    return (argb & 0x00FFFFFFu) | (Argb(alpha & 255) << 24);
+}
+inline constexpr Argb ScaleAlpha(Argb argb, double factor) {
+    return WithAlpha(argb, int(double(argb >> 24) * factor));
+}
+
 // Perceived brightness below 192 on a 0..255 scale (0.299 R + 0.587 G + 0.114 B).
 bool IsDark(Argb argb);
 

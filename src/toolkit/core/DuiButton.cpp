@@ -40,12 +40,6 @@ FacePalette PaletteOf(DuiButtonState state) {
     return {kBaseFill, 0, 102, MakeArgb(80, 0, 0, 0), MakeArgb(51, 255, 255, 255), MakeArgb(25, 0, 0, 0)};
 }
 
-// The character after the first "&", or 0.
-wchar_t AcceleratorOf(std::wstring_view text) {
-    const std::size_t amp = text.find(L'&');
-    return amp != std::wstring_view::npos && amp + 1 < text.size() ? text[amp + 1] : 0;
-}
-
 } // namespace
 
 DuiControl* DuiButton::Create(DuiOwner owner, const DuiRect& rect, std::string_view gbkText,
@@ -115,7 +109,7 @@ LRESULT DuiButton::HandleMessage(UINT code, WPARAM wParam, LPARAM lParam) {
 
 void DuiButton::RegisterAccelerator() {
     if (IsAttached())
-        SendMessageW(GetHostWindow(), DuiMsgAccelerator, ToWParam(this), LPARAM(AcceleratorOf(m_text)));
+        SendMessageW(GetHostWindow(), DuiMsgAccelerator, ToWParam(this), LPARAM(AcceleratorKey(m_text)));
 }
 
 std::string DuiButton::Text() const {
@@ -177,7 +171,7 @@ Argb DuiButton::DrawnTextColour() const {
     if (!m_autoContrast)
         return m_textColour;
     const Argb rgb = IsBackgroundDark(GetHostWindow(), Rect()) ? 0x00FFFFFFu : 0x00000000u;
-    return rgb | (m_textColour & 0xFF000000u);
+    return WithAlpha(rgb, int(m_textColour >> 24));
 }
 
 void DuiButton::DrawStandardFace(GpGraphics* g, DuiButtonState state) {

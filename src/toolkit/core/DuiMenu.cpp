@@ -370,8 +370,8 @@ void PaintPopupMenu(HWND window, GpGraphics* g, int width, int height) {
                       MakeArgb(kShadowAlphas[i], 0, 0, 0));
     const Argb accent = Argb(reinterpret_cast<UINT_PTR>(GetPropW(window, kMenuAccentProperty)));
     const DuiRect column{8, 8, 24, float(height - 16)};
-    FillRoundRect(g, column, 3, (accent & 0x00FFFFFFu) | (Argb(102) << 24));
-    DrawRoundRect(g, column, 3, (accent & 0x00FFFFFFu) | (Argb(51) << 24));
+    FillRoundRect(g, column, 3, WithAlpha(accent, 102));
+    DrawRoundRect(g, column, 3, WithAlpha(accent, 51));
 }
 
 DuiMenu& EditContextMenu() {

@@ -27,9 +27,9 @@ void DrawOutline(GpGraphics* g, const OutlineSpec& outline) {
                           outline.rect.height - 1);
 }
 
-Argb WithAlpha(ColourRef colour, int alpha) {
-    // ToArgb keeps 255 out; the fade bands need a truly opaque far side.
-    return (ToArgb(colour) & 0x00FFFFFFu) | (Argb(alpha & 255) << 24);
+// ToArgb keeps 255 out; the fade bands need a truly opaque far side.
+Argb BandColour(ColourRef colour, int alpha) {
+    return WithAlpha(ToArgb(colour), alpha);
 }
 
 // The DWM functions are looked up at run time: only Vista and 7 get the blur.
@@ -208,8 +208,8 @@ void DuiWindow::PaintFramedBackground(GpBitmap* image, ColourRef colour) {
 void DuiWindow::FadeEdges(const DuiRect& imageRect, bool allEdges, ColourRef colour) {
     GpGraphics* g = m_backBuffer.Graphics();
     for (const FadeBand& band : EdgeFadeBands(imageRect, allEdges)) {
-        const Argb clear = WithAlpha(colour, 0);
-        const Argb opaque = WithAlpha(colour, 255);
+        const Argb clear = BandColour(colour, 0);
+        const Argb opaque = BandColour(colour, 255);
         FillGradient(g, band.rect, band.opaqueAtStart ? opaque : clear, band.opaqueAtStart ? clear : opaque,
                      band.vertical ? DuiGradient::Vertical : DuiGradient::Horizontal);
     }

@@ -125,6 +125,11 @@ bool MeasureRange(GpGraphics* surface, std::wstring_view text, GpFont* font, con
     return true;
 }
 
+wchar_t AcceleratorKey(std::wstring_view text) {
+    const std::size_t amp = text.find(L'&');
+    return amp != std::wstring_view::npos && amp + 1 < text.size() ? text[amp + 1] : 0;
+}
+
 Argb DefaultHaloColour(Argb textColour) {
     return IsDark(textColour) ? MakeArgb(85, 255, 255, 255) : MakeArgb(75, 0, 0, 0);
 }

@@ -38,6 +38,9 @@ bool MeasureText(GpGraphics* surface, std::wstring_view text, GpFont* font, cons
 bool MeasureRange(GpGraphics* surface, std::wstring_view text, GpFont* font, const DuiRect& layout,
                   GpStringFormat* format, int first, int length, DuiRect& measured);
 
+// The Alt accelerator a text marks: the character after its first "&", or 0.
+wchar_t AcceleratorKey(std::wstring_view text);
+
 // Text effects; any other value draws no effect.
 enum class DuiTextEffect { None = 0, Glow = 3, Halo = 4 };
 

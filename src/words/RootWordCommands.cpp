@@ -81,13 +81,7 @@ void ResetWeights(RowTable& list) {
 }
 
 void DeleteSelectedRows(RowTable& list) {
-    const int count = list.SelectedCount();
-    for (int i = 0; i < count; ++i) {
-        std::vector<int> selected = list.SelectedRows();
-        if (selected.empty())
-            break;
-        list.DeleteRow(selected.front());
-    }
+    list.DeleteRows(list.SelectedRows());
     RenumberRows(list);
 }
 

@@ -8,6 +8,8 @@
 // does not exist does nothing, and a read of one gives empty text.
 #pragma once
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +23,9 @@ public:
     virtual int InsertRow() = 0;
     // Later rows move up by one; the row leaves the selection.
     virtual void DeleteRow(int row) = 0;
+    // Deletes every row named (numbers as they are before any of them goes),
+    // as DeleteRow would one by one; a table may do it in one pass.
+    virtual void DeleteRows(std::vector<int> rows);
     // Also empties the selection and clears the current row.
     virtual void DeleteAllRows() = 0;
     virtual std::string CellText(int row, int column) const = 0;
@@ -33,3 +38,11 @@ public:
     virtual std::vector<int> SelectedRows() const = 0;
     virtual int SelectedCount() const = 0;
 };
+
+inline void RowTable::DeleteRows(std::vector<int> rows) {
+    // From the last, so that the numbers of the rows still to go stay right.
+    std::sort(rows.begin(), rows.end(), std::greater<>());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    for (int row : rows)
+        DeleteRow(row);
+}

@@ -14,6 +14,7 @@
 #include "toolkit/controls/DuiGroupBox.h"
 #include "toolkit/controls/DuiLabel.h"
 #include "toolkit/controls/DuiLinkLabel.h"
+#include "toolkit/controls/DuiListView.h"
 #include "toolkit/controls/DuiProgressBar.h"
 #include "toolkit/controls/DuiScrollBar.h"
 #include "toolkit/core/DuiButton.h"
@@ -99,6 +100,11 @@ struct Demo {
     std::vector<std::unique_ptr<DuiButton>> boxButtons;
     DuiButton menuButton;
     DuiLabel status;
+    std::array<DuiLabel, 2> pages;
+    std::array<DuiLinkLabel, 2> pageLinks;
+    DuiListView report;
+    DuiListView plainList;
+    DuiListView icons;
     DuiMenu menu;
     DuiMenu more;
     int yesClicks = 0;
@@ -185,14 +191,14 @@ void BuildMenus(Demo& demo) {
     demo.menu.AddSubMenu(G("更多(&M)"), demo.more);
 }
 
-void BuildButtons(Demo& demo, HWND window) {
-    demo.groups[0].Create(window, {16, 66, 302, 160}, G("按钮"));
+void BuildButtons(Demo& demo, DuiOwner page) {
+    demo.groups[0].Create(page, {16, 66, 302, 160}, G("按钮"));
     float x = 28;
     for (const StateSample& sample : kStates) {
         for (bool shine : {false, true}) {
             std::unique_ptr<DuiButton> button =
                 shine ? std::make_unique<DuiShineButton>() : std::make_unique<DuiButton>();
-            button->Create(window, {x, shine ? 128.f : 92.f, 52, shine ? 28.f : 26.f}, G(sample.caption));
+            button->Create(page, {x, shine ? 128.f : 92.f, 52, shine ? 28.f : 26.f}, G(sample.caption));
             button->Paint(sample.state);
             if (sample.disabled)
                 button->Disabled(true);
@@ -200,16 +206,16 @@ void BuildButtons(Demo& demo, HWND window) {
         }
         x += 57;
     }
-    demo.yes.Create(window, {28, 176, 90, 28}, G("是(&Y)"));
+    demo.yes.Create(page, {28, 176, 90, 28}, G("是(&Y)"));
     demo.yes.SetEventHandler(DuiEvtClick, OnClick([&demo] {
                                  SetStatus(demo, G("点击“是”：") + std::to_string(++demo.yesClicks));
                              }));
-    demo.start.Create(window, {130, 174, 100, 32}, G("开始组合"));
+    demo.start.Create(page, {130, 174, 100, 32}, G("开始组合"));
     demo.start.SetEventHandler(DuiEvtClick, OnClick([&demo] { SetStatus(demo, G("开始组合")); }));
 }
 
-void BuildLabels(Demo& demo, HWND window) {
-    demo.groups[1].Create(window, {332, 66, 302, 160}, G("标签"), {.captionAlign = DuiCaptionAlign::Centre});
+void BuildLabels(Demo& demo, DuiOwner page) {
+    demo.groups[1].Create(page, {332, 66, 302, 160}, G("标签"), {.captionAlign = DuiCaptionAlign::Centre});
     static constexpr Gdiplus::StringAlignment kAlignments[] = {
         Gdiplus::StringAlignmentNear, Gdiplus::StringAlignmentCenter, Gdiplus::StringAlignmentFar};
     static constexpr const char* kTexts[] = {"靠左", "居中", "靠右"};
@@ -219,11 +225,11 @@ void BuildLabels(Demo& demo, HWND window) {
         options.textColour = kWhiteText;
         options.backgroundColour = MakeArgb(40, 255, 255, 255);
         options.focusable = false;
-        demo.aligned[i].Create(window, {344, 90 + 26.f * i, 278, 22}, G(kTexts[i]), options);
+        demo.aligned[i].Create(page, {344, 90 + 26.f * i, 278, 22}, G(kTexts[i]), options);
     }
     DuiLabelOptions linkOptions;
     linkOptions.textColour = MakeArgb(230, 255, 255, 255);
-    demo.link.Create(window, {344, 170, 120, 22}, G("链接标签（点我）"), linkOptions);
+    demo.link.Create(page, {344, 170, 120, 22}, G("链接标签（点我）"), linkOptions);
     demo.link.HoverColour(MakeArgb(255, 255, 236, 150));
     demo.link.VisitedColour(MakeArgb(230, 200, 230, 255));
     demo.link.Cursor(LoadCursorW(nullptr, IDC_HAND));
@@ -233,38 +239,37 @@ void BuildLabels(Demo& demo, HWND window) {
     wrapOptions.wordWrap = true;
     wrapOptions.textColour = kWhiteText;
     wrapOptions.focusable = false;
-    demo.wrapped.Create(window, {470, 166, 156, 40}, G("自动换行的标签会在控件宽度处折行。"), wrapOptions);
+    demo.wrapped.Create(page, {470, 166, 156, 40}, G("自动换行的标签会在控件宽度处折行。"), wrapOptions);
 }
 
-void BuildPictures(Demo& demo, HWND window) {
-    demo.groups[2].Create(window, {16, 234, 302, 146}, G("图片与进度"));
+void BuildPictures(Demo& demo, DuiOwner page) {
+    demo.groups[2].Create(page, {16, 234, 302, 146}, G("图片与进度"));
     DuiPictureOptions iconOptions;
     iconOptions.drawMode = DuiDrawMode::Centred;
-    demo.icon.CreateFromIcon(window, {28, 258, 40, 40},
+    demo.icon.CreateFromIcon(page, {28, 258, 40, 40},
                              LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(129)), iconOptions);
-    demo.question.Create(window, {80, 270, 16, 16}, ResourceBytes(L"DEMO_QUESTION"));
+    demo.question.Create(page, {80, 270, 16, 16}, ResourceBytes(L"DEMO_QUESTION"));
     demo.question.Cursor(LoadCursorW(nullptr, IDC_HAND));
     demo.question.TipText(G("把鼠标停在这里会显示提示。"), true);
-    demo.gradient.Create(window, {110, 254, 50, 116}, ResourceBytes(L"DEMO_GRADIENT"));
+    demo.gradient.Create(page, {110, 254, 50, 116}, ResourceBytes(L"DEMO_GRADIENT"));
     DuiLabelOptions contrast;
     contrast.autoContrast = true; // white over the dark skin
     contrast.focusable = false;
-    demo.onSkin.Create(window, {24, 340, 80, 20}, G("自动对比"), contrast);
-    demo.progress.Create(window, {172, 262, 134, 12}, {.position = 50});
-    demo.vertical.Create(window, {292, 282, 12, 88},
+    demo.onSkin.Create(page, {24, 340, 80, 20}, G("自动对比"), contrast);
+    demo.progress.Create(page, {172, 262, 134, 12}, {.position = 50});
+    demo.vertical.Create(page, {292, 282, 12, 88},
                          {.position = 75,
                           .vertical = true,
                           .barColour1 = MakeArgb(254, 101, 204, 151),
                           .barColour2 = MakeArgb(254, 101, 204, 151)});
 }
 
-void BuildScrollBars(Demo& demo, HWND window) {
-    demo.groups[3].Create(window, {332, 234, 302, 146}, G("滚动条"),
-                          {.captionAlign = DuiCaptionAlign::Right});
-    demo.horizontalBar.Create(window, {344, 352, 260, 10}, {.maximum = 1000, .lineStep = 25});
-    demo.verticalBar.Create(window, {612, 256, 10, 106},
+void BuildScrollBars(Demo& demo, DuiOwner page) {
+    demo.groups[3].Create(page, {332, 234, 302, 146}, G("滚动条"), {.captionAlign = DuiCaptionAlign::Right});
+    demo.horizontalBar.Create(page, {344, 352, 260, 10}, {.maximum = 1000, .lineStep = 25});
+    demo.verticalBar.Create(page, {612, 256, 10, 106},
                             {.maximum = 200, .lineStep = 10, .orientation = DuiOrientation::Vertical});
-    demo.barPositions.Create(window, {344, 266, 250, 22}, G("水平 0 · 垂直 0"),
+    demo.barPositions.Create(page, {344, 266, 250, 22}, G("水平 0 · 垂直 0"),
                              {.textColour = kWhiteText, .focusable = false});
     auto show = [&demo](DuiControl*, int) {
         demo.barPositions.SetText(G("水平 ") + std::to_string(demo.horizontalBar.Position()) + G(" · 垂直 ") +
@@ -276,12 +281,12 @@ void BuildScrollBars(Demo& demo, HWND window) {
     show(nullptr, 0);
 }
 
-void BuildPopups(Demo& demo, HWND window) {
-    demo.groups[4].Create(window, {16, 388, 618, 70}, G("消息框与菜单"));
+void BuildPopups(Demo& demo, DuiOwner page) {
+    demo.groups[4].Create(page, {16, 388, 618, 70}, G("消息框与菜单"));
     float x = 28;
     for (const BoxSample& sample : kBoxes) {
         auto button = std::make_unique<DuiButton>();
-        button->Create(window, {x, 414, 70, 26}, G(sample.caption));
+        button->Create(page, {x, 414, 70, 26}, G(sample.caption));
         button->SetEventHandler(DuiEvtClick, OnClick([&demo, &sample] {
                                     DuiMsgBoxOptions options;
                                     options.icon = sample.icon;
@@ -294,9 +299,9 @@ void BuildPopups(Demo& demo, HWND window) {
         demo.boxButtons.push_back(std::move(button));
         x += 80;
     }
-    demo.menuButton.Create(window, {x + 20, 414, 90, 26}, G("弹出菜单"));
+    demo.menuButton.Create(page, {x + 20, 414, 90, 26}, G("弹出菜单"));
     demo.menuButton.SetEventHandler(DuiEvtClick, OnClick([&demo] { demo.menu.Popup(demo.window); }));
-    demo.status.Create(window, {20, 470, 610, 24}, G("把鼠标移到控件上，或点击按钮。"),
+    demo.status.Create(demo.window, {20, 470, 610, 24}, G("把鼠标移到控件上，或点击按钮。"),
                        {.textColour = kWhiteText, .textEffect = DuiTextEffect::Glow, .focusable = false});
     // The caption's menu button opens the same menu.
     demo.host.SetClickHook([&demo](HWND, DuiControl* control, WPARAM, LPARAM, int kind) {
@@ -304,6 +309,80 @@ void BuildPopups(Demo& demo, HWND window) {
         if (kind == kDuiKindCaptionButton && button && button->ButtonKind() == DuiCaptionButtonKind::Menu)
             demo.menu.Popup(demo.window);
     });
+}
+
+void ShowPage(Demo& demo, std::size_t shown) {
+    for (std::size_t i = 0; i < demo.pages.size(); ++i) {
+        demo.pages[i].Visible(i == shown);
+        const Argb colour = i == shown ? 0xFFFFFFFF : MakeArgb(150, 255, 255, 255);
+        demo.pageLinks[i].NormalColour(colour);
+        demo.pageLinks[i].VisitedColour(colour);
+    }
+}
+
+void BuildPageLinks(Demo& demo, HWND window) {
+    static constexpr const char* kNames[] = {"控件", "列表与编辑框"};
+    float x = 470;
+    for (std::size_t i = 0; i < demo.pageLinks.size(); ++i) {
+        DuiLabelOptions options;
+        options.textColour = kWhiteText;
+        options.alignment = Gdiplus::StringAlignmentCenter;
+        demo.pageLinks[i].Create(window, {x, 40, i == 0 ? 50.f : 100.f, 22}, G(kNames[i]), options);
+        demo.pageLinks[i].Cursor(LoadCursorW(nullptr, IDC_HAND));
+        demo.pageLinks[i].HoverColour(0xFFFFEC96);
+        demo.pageLinks[i].SetEventHandler(DuiEvtClick, OnClick([&demo, i] { ShowPage(demo, i); }));
+        x += i == 0 ? 55.f : 0.f;
+    }
+}
+
+// A few hundred root words with weights and shares, as a seller's list holds them.
+void FillRows(DuiListView& list, int count, bool allColumns) {
+    static constexpr const char* kWords[] = {"连衣裙", "夏季新款", "韩版", "修身显瘦", "雪纺", "碎花",
+                                             "中长款", "高腰",     "气质", "女装",     "学生", "百搭"};
+    for (int i = 1; i <= count; ++i) {
+        const int row = list.InsertRow();
+        const std::string word = G(kWords[(i - 1) % std::size(kWords)]) + std::to_string(i);
+        if (!allColumns) {
+            list.SetCellText(row, 1, word);
+            continue;
+        }
+        list.SetCellText(row, 1, std::to_string(i));
+        list.SetCellText(row, 2, word);
+        list.SetCellText(row, 3, std::to_string(1 + (i * 37) % 100));
+        list.SetCellText(row, 4, std::to_string((i * 13) % 7) + "." + std::to_string((i * 7) % 10) + "%");
+    }
+}
+
+void BuildLists(Demo& demo, DuiOwner page) {
+    DuiListViewOptions report;
+    report.singleSelection = false;
+    report.checkBoxes = true;
+    demo.report.Create(page, {16, 76, 400, 250}, report);
+    demo.report.InsertColumn(0, "ID", 56);
+    demo.report.InsertColumn(0, G("商品词根"), 180, Gdiplus::StringAlignmentCenter);
+    demo.report.InsertColumn(0, G("权重"), 70, Gdiplus::StringAlignmentCenter);
+    demo.report.InsertColumn(0, G("几率"), 70, Gdiplus::StringAlignmentCenter);
+    FillRows(demo.report, 300, true);
+    demo.report.SetClickHandler([&demo](DuiListView& list, int row) {
+        SetStatus(demo, G("点击第 ") + std::to_string(row) + G(" 行，已选 ") +
+                            std::to_string(list.SelectedCount()) + G(" 行"));
+    });
+    demo.report.SetCheckHandler([&demo](DuiListView&, int row, bool checked) {
+        SetStatus(demo, G("第 ") + std::to_string(row) + G(checked ? " 行已勾选" : " 行取消勾选"));
+    });
+
+    DuiListViewOptions list;
+    list.viewMode = DuiViewMode::List;
+    list.gridLines = kGridRows;
+    demo.plainList.Create(page, {430, 76, 204, 250}, list);
+    demo.plainList.InsertColumn(0, G("词根"), 180);
+    FillRows(demo.plainList, 300, false);
+
+    DuiListViewOptions icons;
+    icons.viewMode = DuiViewMode::Icons;
+    demo.icons.Create(page, {16, 336, 400, 124}, icons);
+    demo.icons.InsertColumn(0, G("词根"), 100);
+    FillRows(demo.icons, 200, false);
 }
 
 void BuildControls(Demo& demo, HWND window) {
@@ -314,12 +393,21 @@ void BuildControls(Demo& demo, HWND window) {
     titleOptions.textEffect = DuiTextEffect::Glow;
     titleOptions.focusable = false;
     demo.title.Create(window, {16, 34, 420, 30}, G("标题组合器 · 控件一览"), titleOptions);
-    BuildButtons(demo, window);
-    BuildLabels(demo, window);
-    BuildPictures(demo, window);
-    BuildScrollBars(demo, window);
-    BuildPopups(demo, window);
+    // Two pages of controls, each the children of a transparent label, shown
+    // one at a time by the two links at the top.
+    DuiLabelOptions pageOptions;
+    pageOptions.focusable = false;
+    for (DuiLabel& page : demo.pages)
+        page.Create(window, {0, 60, 650, 405}, "", pageOptions);
+    BuildButtons(demo, &demo.pages[0]);
+    BuildLabels(demo, &demo.pages[0]);
+    BuildPictures(demo, &demo.pages[0]);
+    BuildScrollBars(demo, &demo.pages[0]);
+    BuildPopups(demo, &demo.pages[0]);
+    BuildLists(demo, &demo.pages[1]);
     BuildMenus(demo);
+    BuildPageLinks(demo, window);
+    ShowPage(demo, 0);
     for (DuiGroupBox& group : demo.groups) {
         group.CaptionColour(kWhiteText);
         group.Border(BorderColour(kGroupLine));

@@ -7,8 +7,13 @@
 //   4. the controls: a message box with a two-line text from the call to its
 //      first complete frame (goal: under 30 ms) and until it is closed again, a
 //      popup menu of 8 rows with icons (goal: opened in under 20 ms), and one
-//      hover frame of a shine button (goal: under 1 ms of the toolkit's own work).
+//      hover frame of a shine button (goal: under 1 ms of the toolkit's own work);
+//   5. the list view with 200,000 rows: appending them through the row table
+//      and the first complete frame (goal: under 1 s), a wheel step, a row hover
+//      and a click (goal: under 16 ms each), and deleting 1,000 selected rows
+//      (goal: under 100 ms).
 // Prints the median and the mean of many runs and the ratio to each goal.
+#include "toolkit/controls/DuiListView.h"
 #include "toolkit/core/Composition.h"
 #include "toolkit/core/DrawHelpers.h"
 #include "toolkit/core/DuiMenu.h"
@@ -316,6 +321,109 @@ void MeasureControls() {
     }
 }
 
+// As the program's 删除选中 does it: the selected rows go, the rest are numbered again.
+void DeleteRowsOf(RowTable& table) {
+    table.DeleteRows(table.SelectedRows());
+    for (int row = 1; row <= table.RowCount(); ++row)
+        table.SetCellText(row, 1, std::to_string(row));
+}
+
+// Processes what the list posted to itself: its drawing is done then.
+void Settle() {
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+}
+
+double Once(const std::function<void()>& work) {
+    const double start = NowMs();
+    work();
+    GdiFlush();
+    return NowMs() - start;
+}
+
+void MeasureListView() {
+    constexpr int kRows = 200000;
+    for (bool layered : {false, true}) {
+        BenchWindow window(layered);
+        for (auto& button : window.buttons)
+            button->Visible(false);
+        DuiListView list;
+        DuiListViewOptions options;
+        options.singleSelection = false;
+        list.Create(window.window, {6, 60, 330, 400}, options);
+        list.InsertColumn(0, "ID", 50);
+        list.InsertColumn(0, "\xC9\xCC\xC6\xB7\xB4\xCA\xB8\xF9", 150,
+                          Gdiplus::StringAlignmentCenter);                            // 商品词根
+        list.InsertColumn(0, "\xC8\xA8\xD6\xD8", 60, Gdiplus::StringAlignmentCenter); // 权重
+        list.InsertColumn(0, "\xBC\xB8\xC2\xCA", 60, Gdiplus::StringAlignmentCenter); // 几率
+        Settle();
+        RowTable& table = list;
+        const char* suffix = layered ? ", layered" : ", ordinary";
+        const double append = Once([&] {
+            for (int i = 1; i <= kRows; ++i) {
+                const int row = table.InsertRow();
+                table.SetCellText(row, 1, std::to_string(i));
+                table.SetCellText(row, 2, "\xC1\xAC\xD2\xC2\xC8\xB9" + std::to_string(i)); // 连衣裙
+                table.SetCellText(row, 3, std::to_string(1 + i % 100));
+            }
+        });
+        const double frame = Once(Settle);
+        std::printf("%-58s %9.1f ms\n", (std::string("list view: 200,000 rows appended") + suffix).c_str(),
+                    append);
+        std::printf("%-58s %9.1f ms  (%.2f x the 1000 ms goal with the appending)\n",
+                    (std::string("list view: then its first complete frame") + suffix).c_str(), frame,
+                    (append + frame) / 1000);
+        const DuiRect area = list.RowsArea();
+        const auto rowPoint = [&](int row) {
+            const DuiRect r = list.RowRect(row);
+            return MAKELPARAM(int(list.Rect().x + area.x + 100),
+                              int(list.Rect().y + area.y + r.y + r.height / 2));
+        };
+        window.host.SetFocus(&list, false);
+        bool down = true;
+        Report((std::string("list view: a wheel step at 200,000 rows") + suffix).c_str(),
+               Measure(50,
+                       [&] {
+                           SendMessageW(window.window, WM_MOUSEWHEEL, MAKEWPARAM(0, WORD(down ? -120 : 120)),
+                                        0);
+                           down = !down;
+                           Settle();
+                       }),
+               16);
+        int hover = 3;
+        Report((std::string("list view: a row hover at 200,000 rows") + suffix).c_str(),
+               Measure(50,
+                       [&] {
+                           hover = hover == 3 ? 4 : 3;
+                           SendMessageW(window.window, WM_MOUSEMOVE, 0, rowPoint(hover));
+                           Settle();
+                       }),
+               16);
+        Report((std::string("list view: a click at 200,000 rows") + suffix).c_str(),
+               Measure(50,
+                       [&] {
+                           hover = hover == 3 ? 4 : 3;
+                           SendMessageW(window.window, WM_LBUTTONDOWN, MK_LBUTTON, rowPoint(hover));
+                           SendMessageW(window.window, WM_LBUTTONUP, 0, rowPoint(hover));
+                           Settle();
+                       }),
+               16);
+        for (int i = 0; i < 1000; ++i)
+            list.SelectRow(1 + i * 199);
+        const double removal = Once([&] {
+            DeleteRowsOf(table);
+            Settle();
+        });
+        std::printf("%-58s %9.1f ms  (%.2f x the 100 ms goal)\n",
+                    (std::string("list view: deleting 1,000 selected rows of 200,000") + suffix).c_str(),
+                    removal, removal / 100);
+        list.Destroy();
+    }
+}
+
 } // namespace
 
 int main() {
@@ -361,5 +469,7 @@ int main() {
     }
     std::printf("\nControls\n\n");
     MeasureControls();
+    std::printf("\nList view\n\n");
+    MeasureListView();
     return 0;
 }

@@ -114,8 +114,9 @@ void DuiListView::CreateScrollBars() {
         Compose();
     });
     m_vBar.SetScrollHandler([this](DuiControl*, int position) {
+        const int before = m_offsetY;
         SetVerticalOffset(-position);
-        RenderRows();
+        ScrollRows(before);
         Compose();
     });
 }

@@ -214,6 +214,9 @@ private:
     void RenderBackground();
     void RenderHeader();
     void RenderRows();
+    // After a vertical scroll: moves the rows already drawn and draws only
+    // those that came into sight.
+    void ScrollRows(int previousOffset);
     void RenderRow(int row);
     void RenderDirty();
     void Compose(std::optional<DuiRect> area = std::nullopt);

@@ -190,8 +190,11 @@ void DuiListView::OnWheel(WPARAM wParam) {
         return; // everything fits
     const int step = (Report() ? 3 : 1) * m_rowHeight;
     const int delta = GET_WHEEL_DELTA_WPARAM(wParam);
+    const int before = m_offsetY;
     SetVerticalOffset(m_offsetY + (delta > 0 ? step : -step));
+    if (m_offsetY == before)
+        return; // at an end already
     m_vBar.Position(-m_offsetY);
-    RenderRows();
+    ScrollRows(before);
     Compose();
 }

@@ -263,6 +263,32 @@ void DuiListView::RenderRows() {
     m_allDirty = false;
 }
 
+void DuiListView::ScrollRows(int previousOffset) {
+    const int dy = m_offsetY - previousOffset;
+    if (dy == 0)
+        return;
+    const int height = int(m_rowsArea.height);
+    // Icon tiles, a layer of another size or a pending full redraw: draw it all.
+    if (!m_rowsLayer || m_allDirty || m_viewMode == DuiViewMode::Icons || std::abs(dy) >= height ||
+        m_rowsLayer.Height() != height) {
+        RenderRows();
+        return;
+    }
+    m_rowsLayer.ScrollRows(dy);
+    ComputeVisibleRange();
+    // The band that came in, and the rows that cross it.
+    const DuiRect band = dy > 0 ? DuiRect{0, 0, float(m_rowsLayer.Width()), float(dy)}
+                                : DuiRect{0, float(height + dy), float(m_rowsLayer.Width()), float(-dy)};
+    for (int row = m_firstVisible; row >= 1 && row <= m_lastVisible; ++row)
+        if (RectsOverlap(RowRect(row), band))
+            RenderRow(row);
+    for (int row : m_dirtyRows)
+        if (IsVisible(row))
+            RenderRow(row);
+    m_dirtyRows.clear();
+    GdipFlush(m_rowsLayer.Graphics(), Gdiplus::FlushIntentionSync);
+}
+
 void DuiListView::RenderDirty() {
     if (m_allDirty || !m_rowsLayer) {
         RenderRows();

@@ -86,6 +86,23 @@ void DibSurface::ClearAll() {
     Clear({0, 0, float(m_width), float(m_height)});
 }
 
+void DibSurface::ScrollRows(int dy) {
+    if (!m_bits || dy == 0)
+        return;
+    GdiFlush();
+    const std::size_t rowBytes = std::size_t(m_width) * 4;
+    const int moved = m_height - std::abs(dy);
+    if (moved > 0) {
+        std::uint32_t* from = dy > 0 ? Row(0) : Row(-dy);
+        std::uint32_t* to = dy > 0 ? Row(dy) : Row(0);
+        std::memmove(to, from, rowBytes * std::size_t(moved));
+    }
+    if (dy > 0)
+        Clear({0, 0, float(m_width), float(std::min(dy, m_height))});
+    else
+        Clear({0, float(std::max(m_height + dy, 0)), float(m_width), float(std::min(-dy, m_height))});
+}
+
 void DibSurface::CopyFrom(const DibSurface& other) {
     if (!m_bits || !other.m_bits || other.m_width != m_width || other.m_height != m_height)
         return;

@@ -43,6 +43,10 @@ public:
     // Copies the pixels of another surface of the same size.
     void CopyFrom(const DibSurface& other);
 
+    // Moves every row down by dy pixels (up when negative); the rows that
+    // come in at the other edge are made transparent.
+    void ScrollRows(int dy);
+
 private:
     int m_width = 0;
     int m_height = 0;

@@ -115,6 +115,8 @@ TEST(EditTextLines, DisplayShowsTheMaskPerCharacterOrSpacesAsTabs) {
     EXPECT_EQ(model.DisplayText(1), "***"); // three characters, four bytes
     model.SetMode(DuiEditInputMode::Normal);
     EXPECT_EQ(model.DisplayText(1), "a\t\xD6\xD0");
+    model.SetSpacesAsTabs(false);
+    EXPECT_EQ(model.DisplayText(1), "a \xD6\xD0");
     model.SetText("ab", true, DuiEditInputMode::Masked, "\xA1\xF1"); // ●, a double-byte mask
     EXPECT_EQ(model.DisplayText(1), "\xA1\xF1\xA1\xF1");
 }

@@ -229,7 +229,8 @@ void EditTextModel::DisplayTextInto(int line, std::string& out) const {
         return;
     }
     out.assign(text);
-    std::replace(out.begin(), out.end(), ' ', '\t');
+    if (m_spacesAsTabs)
+        std::replace(out.begin(), out.end(), ' ', '\t');
 }
 
 std::size_t EditTextModel::LineStart(int line) const {

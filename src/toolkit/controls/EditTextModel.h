@@ -88,7 +88,11 @@ public:
     // Normalises and stores the text; the lines are laid out by Layout.
     void SetText(std::string_view text, bool multiLine, DuiEditInputMode mode, std::string_view mask);
     void SetMode(DuiEditInputMode mode) { m_mode = mode; }
+    // Spaces are shown as TABs by default; a drawing engine that gives TABs
+    // no width keeps them as spaces.
+    void SetSpacesAsTabs(bool value) { m_spacesAsTabs = value; }
     DuiEditInputMode Mode() const { return m_mode; }
+    const std::string& Mask() const { return m_mask; }
     bool MultiLine() const { return m_multiLine; }
     const std::string& Text() const { return m_text; }
     std::size_t Length() const { return m_text.size(); }
@@ -104,7 +108,8 @@ public:
     bool IsValidLine(int line) const { return line >= 1 && line <= LineCount(); }
     std::string_view LineText(int line) const;
     // The line as drawn: the mask once per character in a masked box, every
-    // space as a TAB otherwise (so that it advances to the next tab stop).
+    // space as a TAB otherwise (so that it advances to the next tab stop)
+    // unless spaces are to stay spaces.
     std::string DisplayText(int line) const;
     void DisplayTextInto(int line, std::string& out) const;
     int LineLength(int line) const { return CharacterCount(LineText(line)); }
@@ -142,6 +147,7 @@ private:
     std::vector<EditLine> m_lines;
     bool m_multiLine = false;
     DuiEditInputMode m_mode = DuiEditInputMode::Normal;
+    bool m_spacesAsTabs = true;
     std::string m_mask = "*";
     float m_lineHeight = 0;
     bool m_measuredHeights = false;

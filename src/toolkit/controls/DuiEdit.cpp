@@ -309,15 +309,24 @@ void DuiEdit::ClampOffsets() {
 }
 
 void DuiEdit::UpdateScrollBars() {
-    if (m_verticalBar.IsAttached()) {
-        m_verticalBar.Maximum(int(std::ceil(VerticalLimit())));
+    // The bars repaint only their images: the box's own repaint, which
+    // always follows, composes them with it and presents them once.
+    const struct {
+        DuiScrollBar& bar;
+        float limit;
+        float offset;
+    } bars[] = {{m_verticalBar, VerticalLimit(), m_verticalOffset},
+                {m_horizontalBar, HorizontalLimit(), m_horizontalOffset}};
+    for (const auto& b : bars) {
+        if (!b.bar.IsAttached())
+            continue;
+        b.bar.LockUpdate();
+        b.bar.Maximum(int(std::ceil(b.limit)));
+        b.bar.Position(int(std::lround(-b.offset)));
+        b.bar.UnlockUpdate();
+    }
+    if (m_verticalBar.IsAttached())
         m_verticalBar.LineStep(std::max(1, int(m_text.LineHeight())));
-        m_verticalBar.Position(int(std::lround(-m_verticalOffset)));
-    }
-    if (m_horizontalBar.IsAttached()) {
-        m_horizontalBar.Maximum(int(std::ceil(HorizontalLimit())));
-        m_horizontalBar.Position(int(std::lround(-m_horizontalOffset)));
-    }
 }
 
 void DuiEdit::SetVerticalOffset(float offset) {
@@ -367,6 +376,21 @@ void DuiEdit::AfterMove() {
     UpdateScrollBars();
     UpdateCaretRect();
     Refresh();
+}
+
+DuiEdit::LayoutSignature DuiEdit::Signature() const {
+    const EditTextModel& model = m_text.Model();
+    return {model.LineCount(), model.TotalHeight(), m_verticalOffset, m_horizontalOffset};
+}
+
+void DuiEdit::RefreshAfterEdit(const LayoutSignature& before, int line) {
+    UpdateScrollBars();
+    UpdateCaretRect();
+    // The same lines at the same places: only the edited line has changed.
+    if (Signature() == before && line == m_caret.line)
+        Refresh(LineBand(line).value_or(DuiRect{}));
+    else
+        Refresh();
 }
 
 void DuiEdit::Changed() {
@@ -428,7 +452,8 @@ void DuiEdit::InsertText(std::string_view gbkText) {
     const std::string text = NormaliseInsertedText(gbkText, m_multiLine);
     if (ReadOnly() || text.empty())
         return;
-    HideCaret();
+    const LayoutSignature before = Signature();
+    const int line = m_caret.line;
     // The selection goes first; the change is reported once, below.
     const EditTextModel& model = m_text.Model();
     const std::size_t from = model.ByteOf(std::min(m_anchor, m_caret));
@@ -438,22 +463,21 @@ void DuiEdit::InsertText(std::string_view gbkText) {
     if (m_caret.line == model.LineCount())
         ScrollToBottom();
     ScrollCaretIntoView();
-    UpdateScrollBars();
-    UpdateCaretRect();
-    Refresh();
+    RefreshAfterEdit(before, line);
     Changed();
 }
 
 bool DuiEdit::DeleteSelection() {
     if (ReadOnly() || m_anchor == m_caret)
         return false;
-    HideCaret();
+    const LayoutSignature before = Signature();
     const EditTextModel& model = m_text.Model();
     const EditPosition first = std::min(m_anchor, m_caret);
     m_text.Replace(model.ByteOf(first), model.ByteOf(std::max(m_anchor, m_caret)), {});
     m_caret = m_anchor = first;
     ClampOffsets();
-    AfterMove();
+    ScrollCaretIntoView();
+    RefreshAfterEdit(before, first.line);
     Changed();
     return true;
 }

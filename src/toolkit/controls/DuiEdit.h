@@ -120,6 +120,7 @@ public:
     bool MultiLine() const { return m_multiLine; }
     DuiEditScrollBars ScrollBars() const { return m_scrollBars; }
     GpFont* Font() const { return m_font.Get(); }
+    GpStringFormat* Format() const { return m_format.Handle(); }
     // In the host's client coordinates.
     DuiRect TextRect() const;
     DuiRect CaretRect() const;
@@ -186,14 +187,29 @@ private:
     void Cut();
 
     // ---- DuiEditPaint.cpp: painting and the caret ----
-    void PaintLines(GpGraphics* g);
+    void DrawImage(GpGraphics* g, const DuiRect& area);
+    void PaintLines(GpGraphics* g, const DuiRect& area);
     void PaintSelection(GpGraphics* g, int line, const DuiRect& layout, const std::wstring& text, int from,
                         int count);
     void UpdateCaretRect();
     bool CaretInView() const;
-    void ShowCaret();
-    void HideCaret();
-    void Refresh();
+    void ShowCaret(bool present = true);
+    void HideCaret(bool present = true);
+    DuiRect CaretColumn() const;
+    // Repaints the damaged part of the image (all of it by default) with the caret.
+    void Refresh(std::optional<DuiRect> damaged = std::nullopt);
+    // A line's band across the box, within the text; nullopt when it is out of view.
+    std::optional<DuiRect> LineBand(int line) const;
+    // What an edit that leaves them alike changed only on the caret's line.
+    struct LayoutSignature {
+        int lines = 0;
+        double height = 0;
+        float verticalOffset = 0;
+        float horizontalOffset = 0;
+        friend bool operator==(const LayoutSignature&, const LayoutSignature&) = default;
+    };
+    LayoutSignature Signature() const;
+    void RefreshAfterEdit(const LayoutSignature& before, int line);
 
     DuiEditText m_text;
     DuiFont m_font;

@@ -1,6 +1,7 @@
 // The edit box's look: background, border, the visible lines with the
 // selection, the focus mark; and the caret in the host's back buffer.
 #include "toolkit/controls/DuiEdit.h"
+#include "toolkit/core/Composition.h"
 #include "toolkit/core/DuiWindow.h"
 
 #include <cmath>
@@ -35,36 +36,45 @@ void DuiEdit::Paint() {
     DuiPaintScope paint(*this);
     if (!paint)
         return;
-    GpGraphics* g = paint.Surface();
-    const DuiRect client = paint.Bounds();
+    DrawImage(paint.Surface(), paint.Bounds());
+}
+
+void DuiEdit::DrawImage(GpGraphics* g, const DuiRect& area) {
+    ScopedClip clip(g);
+    ClipToRect(g, area);
+    const DuiRect client{0, 0, Rect().width, Rect().height};
     FillRect(g, client, m_backColour);
     DrawBorder(g, client, m_border);
     {
-        ScopedClip clip(g);
-        ClipToRect(g, m_textRect);
-        PaintLines(g);
+        ScopedClip text(g);
+        ClipToRect(g, m_textRect, Gdiplus::CombineModeIntersect);
+        PaintLines(g, area);
     }
     if (Root() && Root()->KeyboardFocusMarker() == this)
         DrawBorder(g, m_textRect, DuiBorder::Dashed);
 }
 
-void DuiEdit::PaintLines(GpGraphics* g) {
+void DuiEdit::PaintLines(GpGraphics* g, const DuiRect& area) {
     const EditTextModel& model = m_text.Model();
     const EditPosition first = std::min(m_anchor, m_caret);
     const EditPosition last = std::max(m_anchor, m_caret);
-    for (int line = model.LineAtHeight(-m_verticalOffset); line <= model.LineCount(); ++line) {
+    const float from = std::max(m_textRect.y, area.y);
+    const float to = std::min(m_textRect.Bottom(), area.Bottom());
+    for (int line = model.LineAtHeight(from - m_textRect.y - m_verticalOffset); line <= model.LineCount();
+         ++line) {
         const float top = m_textRect.y + float(model.Line(line).y) + m_verticalOffset;
-        if (top >= m_textRect.Bottom())
+        if (top >= to)
             break;
         const std::wstring text = m_text.DisplayWide(line);
         const DuiRect layout = m_text.LayoutRect(m_textRect.x + m_horizontalOffset, top);
-        DrawLineText(g, text.empty() ? L" " : text, Font(), layout, m_format.Handle(), m_textBrush.get());
-        if (first == last || line < first.line || line > last.line)
-            continue;
-        const int from = line == first.line ? first.column : 0;
-        const int to = line == last.line ? last.column : int(text.size());
-        if (to > from)
-            PaintSelection(g, line, layout, text, from, to - from);
+        const bool selected = first != last && line >= first.line && line <= last.line;
+        const int selectedFrom = selected && line == first.line ? first.column : 0;
+        const int selectedTo = !selected ? 0 : line == last.line ? last.column : int(text.size());
+        // A line selected from end to end is drawn once, in white.
+        if (selectedFrom > 0 || selectedTo < int(text.size()) || text.empty())
+            DrawLineText(g, text.empty() ? L" " : text, Font(), layout, m_format.Handle(), m_textBrush.get());
+        if (selectedTo > selectedFrom)
+            PaintSelection(g, line, layout, text, selectedFrom, selectedTo - selectedFrom);
     }
 }
 
@@ -81,9 +91,11 @@ void DuiEdit::PaintSelection(GpGraphics* g, int line, const DuiRect& layout, con
         const Gdiplus::RectF box{r.x, r.y, r.width, r.height};
         GdipCombineRegionRect(region.get(), &box, Gdiplus::CombineModeUnion);
     }
-    // The selected characters again in white, only inside the selection.
+    // The selected characters again in white, only inside the selection (a
+    // whole line lies inside it anyway, and clipping is slow).
     ScopedClip clip(g);
-    GdipSetClipRegion(g, region.get(), Gdiplus::CombineModeIntersect);
+    if (from > 0 || from + count < int(text.size()))
+        GdipSetClipRegion(g, region.get(), Gdiplus::CombineModeIntersect);
     UniqueGpBrush white = MakeSolidBrush(kSelectedTextColour);
     DrawLineText(g, text, Font(), layout, m_format.Handle(), white.get());
 }
@@ -103,7 +115,7 @@ bool DuiEdit::CaretInView() const {
            c.Bottom() <= t.Bottom() + kSlack;
 }
 
-void DuiEdit::ShowCaret() {
+void DuiEdit::ShowCaret(bool present) {
     if (m_caretShown || !HasFocus() || !Visible() || !CaretInView() || Root()->PaintingSuspended())
         return;
     DibSurface& buffer = Root()->BackBuffer();
@@ -125,10 +137,11 @@ void DuiEdit::ShowCaret() {
     m_caretShown = true;
     if (m_systemCaret)
         SetCaretPos(x, top);
-    Root()->Present(DuiRect{float(x), float(top), 1, float(bottom - top)});
+    if (present)
+        PresentRect(*Root(), CaretColumn());
 }
 
-void DuiEdit::HideCaret() {
+void DuiEdit::HideCaret(bool present) {
     if (!m_caretShown)
         return;
     m_caretShown = false;
@@ -146,14 +159,60 @@ void DuiEdit::HideCaret() {
         if (pixel == m_caretDrawn[k])
             pixel = m_caretSaved[k];
     }
-    Root()->Present(DuiRect{float(p.left), float(p.top), 1, float(p.bottom - p.top)});
+    if (present)
+        PresentRect(*Root(), CaretColumn());
 }
 
-void DuiEdit::Refresh() {
-    HideCaret();
-    Redraw();
+DuiRect DuiEdit::CaretColumn() const {
+    const RECT& p = m_caretPixels;
+    return {float(p.left), float(p.top), float(p.right - p.left), float(p.bottom - p.top)};
+}
+
+void DuiEdit::Refresh(std::optional<DuiRect> damaged) {
+    // Painted, composed and put on the screen here rather than through the
+    // host's queue, so that the caret is drawn before the one present:
+    // presenting costs as much as everything else together on some systems.
+    const bool direct = IsAttached() && Visible() && RedrawEnabled() && !Root()->PaintingSuspended() &&
+                        TransitionFrames() == 0 && Image() && *Image();
+    if (!direct) {
+        HideCaret(true);
+        Redraw();
+        if (HasFocus()) {
+            ShowCaret(true);
+            StartTimer(kDuiEditBlinkMs);
+        }
+        return;
+    }
+    const bool hadCaret = m_caretShown;
+    const DuiRect oldCaret = CaretColumn();
+    HideCaret(false);
+    const DuiRect client{0, 0, Rect().width, Rect().height};
+    const DuiRect area = damaged ? IntersectRects(*damaged, client) : client;
+    if (area.width > 0 && area.height > 0) {
+        DuiPaintScope paint(*this, area, false);
+        if (!paint)
+            return;
+        Image()->Clear(area);
+        DrawImage(paint.Surface(), area);
+    }
+    DuiRect onHost = AdjustRect(area, Rect().x, Rect().y, 0, 0);
+    PaintRect(*Root(), onHost, false);
     if (HasFocus()) {
-        ShowCaret();
+        ShowCaret(false);
         StartTimer(kDuiEditBlinkMs); // a full interval before the next blink
     }
+    if (hadCaret)
+        onHost = UnionRects(onHost, oldCaret);
+    if (m_caretShown)
+        onHost = UnionRects(onHost, CaretColumn());
+    PresentRect(*Root(), onHost);
+}
+
+std::optional<DuiRect> DuiEdit::LineBand(int line) const {
+    const EditLine& l = m_text.Model().Line(line);
+    const DuiRect band{0, m_textRect.y + float(l.y) + m_verticalOffset, Rect().width, l.height};
+    const DuiRect visible = IntersectRects(band, m_textRect);
+    if (visible.height <= 0)
+        return std::nullopt;
+    return DuiRect{0, visible.y, Rect().width, visible.height};
 }

@@ -330,21 +330,18 @@ void DuiEdit::UpdateScrollBars() {
 }
 
 void DuiEdit::SetVerticalOffset(float offset) {
-    const float before = m_verticalOffset;
-    m_verticalOffset = offset;
-    ClampOffsets();
-    if (!DuiDiffers(before, m_verticalOffset))
-        return;
-    UpdateScrollBars();
-    UpdateCaretRect();
-    Refresh();
+    SetOffset(m_verticalOffset, offset);
 }
 
 void DuiEdit::SetHorizontalOffset(float offset) {
-    const float before = m_horizontalOffset;
-    m_horizontalOffset = offset;
+    SetOffset(m_horizontalOffset, offset);
+}
+
+void DuiEdit::SetOffset(float& field, float offset) {
+    const float before = field;
+    field = offset;
     ClampOffsets();
-    if (!DuiDiffers(before, m_horizontalOffset))
+    if (!DuiDiffers(before, field))
         return;
     UpdateScrollBars();
     UpdateCaretRect();

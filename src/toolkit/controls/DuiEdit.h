@@ -155,6 +155,7 @@ private:
     void PlaceScrollBars();
     void UpdateScrollBars();
     void ClampOffsets();
+    void SetOffset(float& field, float offset);
     float VerticalLimit() const;
     float HorizontalLimit() const;
     void ScrollCaretIntoView();

@@ -16,6 +16,7 @@ using Gdiplus::GpFontFamily;
 using Gdiplus::GpGraphics;
 using Gdiplus::GpImage;
 using Gdiplus::GpImageAttributes;
+using Gdiplus::GpMatrix;
 using Gdiplus::GpPath;
 using Gdiplus::GpPen;
 using Gdiplus::GpRegion;

@@ -38,6 +38,9 @@ inline void DeleteRegion(GpRegion* region) noexcept {
 inline void DisposeImageAttributes(GpImageAttributes* attributes) noexcept {
     GdipDisposeImageAttributes(attributes);
 }
+inline void DeleteMatrix(GpMatrix* matrix) noexcept {
+    GdipDeleteMatrix(matrix);
+}
 } // namespace gdiplus_close
 
 using UniqueGpImage = UniqueAny<GpImage*, gdiplus_close::DisposeImage>;
@@ -51,6 +54,7 @@ using UniqueGpBrush = UniqueAny<GpBrush*, gdiplus_close::DeleteBrush>;
 using UniqueGpPen = UniqueAny<GpPen*, gdiplus_close::DeletePen>;
 using UniqueGpRegion = UniqueAny<GpRegion*, gdiplus_close::DeleteRegion>;
 using UniqueGpImageAttributes = UniqueAny<GpImageAttributes*, gdiplus_close::DisposeImageAttributes>;
+using UniqueGpMatrix = UniqueAny<GpMatrix*, gdiplus_close::DeleteMatrix>;
 
 // Saves the clip of a surface and puts it back on scope exit.
 class ScopedClip {

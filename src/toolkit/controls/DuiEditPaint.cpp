@@ -1,0 +1,218 @@
+// The edit box's look: background, border, the visible lines with the
+// selection, the focus mark; and the caret in the host's back buffer.
+#include "toolkit/controls/DuiEdit.h"
+#include "toolkit/core/Composition.h"
+#include "toolkit/core/DuiWindow.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr Argb kSelectionColour = 0xFE3399FF;
+constexpr Argb kSelectedTextColour = 0xFEFFFFFF;
+constexpr Argb kCaretColour = 0xE6000000; // premultiplied it is the same: black
+
+// A premultiplied colour over a premultiplied pixel.
+std::uint32_t BlendOver(std::uint32_t source, std::uint32_t pixel) {
+    const std::uint32_t keep = 255 - (source >> 24);
+    std::uint32_t result = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        const std::uint32_t s = (source >> shift) & 255;
+        const std::uint32_t d = (pixel >> shift) & 255;
+        result |= std::min<std::uint32_t>(255, s + (d * keep + 127) / 255) << shift;
+    }
+    return result;
+}
+
+void DrawLineText(GpGraphics* g, std::wstring_view text, GpFont* font, const DuiRect& layout,
+                  GpStringFormat* format, GpBrush* brush) {
+    const Gdiplus::RectF box{layout.x, layout.y, layout.width, layout.height};
+    GdipDrawString(g, text.data(), int(text.size()), font, &box, format, brush);
+}
+
+} // namespace
+
+void DuiEdit::Paint() {
+    DuiPaintScope paint(*this);
+    if (!paint)
+        return;
+    DrawImage(paint.Surface(), paint.Bounds());
+}
+
+void DuiEdit::DrawImage(GpGraphics* g, const DuiRect& area) {
+    ScopedClip clip(g);
+    ClipToRect(g, area);
+    const DuiRect client{0, 0, Rect().width, Rect().height};
+    FillRect(g, client, m_backColour);
+    DrawBorder(g, client, m_border);
+    {
+        ScopedClip text(g);
+        ClipToRect(g, m_textRect, Gdiplus::CombineModeIntersect);
+        PaintLines(g, area);
+    }
+    if (Root() && Root()->KeyboardFocusMarker() == this)
+        DrawBorder(g, m_textRect, DuiBorder::Dashed);
+}
+
+void DuiEdit::PaintLines(GpGraphics* g, const DuiRect& area) {
+    const EditTextModel& model = m_text.Model();
+    const EditPosition first = std::min(m_anchor, m_caret);
+    const EditPosition last = std::max(m_anchor, m_caret);
+    const float from = std::max(m_textRect.y, area.y);
+    const float to = std::min(m_textRect.Bottom(), area.Bottom());
+    for (int line = model.LineAtHeight(from - m_textRect.y - m_verticalOffset); line <= model.LineCount();
+         ++line) {
+        const float top = m_textRect.y + float(model.Line(line).y) + m_verticalOffset;
+        if (top >= to)
+            break;
+        const std::wstring text = m_text.DisplayWide(line);
+        const DuiRect layout = m_text.LayoutRect(m_textRect.x + m_horizontalOffset, top);
+        const bool selected = first != last && line >= first.line && line <= last.line;
+        const int selectedFrom = selected && line == first.line ? first.column : 0;
+        const int selectedTo = !selected ? 0 : line == last.line ? last.column : int(text.size());
+        // A line selected from end to end is drawn once, in white.
+        if (selectedFrom > 0 || selectedTo < int(text.size()) || text.empty())
+            DrawLineText(g, text.empty() ? L" " : text, Font(), layout, m_format.Handle(), m_textBrush.get());
+        if (selectedTo > selectedFrom)
+            PaintSelection(g, line, layout, text, selectedFrom, selectedTo - selectedFrom);
+    }
+}
+
+void DuiEdit::PaintSelection(GpGraphics* g, int line, const DuiRect& layout, const std::wstring& text,
+                             int from, int count) {
+    UniqueGpRegion region;
+    if (GdipCreateRegion(region.put()) != Gdiplus::Ok || GdipSetEmpty(region.get()) != Gdiplus::Ok)
+        return;
+    UniqueGpPen outline = MakePen(kSelectionColour);
+    for (const DuiRect& range : m_text.RangeRects(line, from, count)) {
+        const DuiRect r = AdjustRect(range, layout.x, layout.y, 0, 0);
+        FillRect(g, r, kSelectionColour);
+        GdipDrawRectangle(g, outline.get(), r.x, r.y, r.width, r.height);
+        const Gdiplus::RectF box{r.x, r.y, r.width, r.height};
+        GdipCombineRegionRect(region.get(), &box, Gdiplus::CombineModeUnion);
+    }
+    // The selected characters again in white, only inside the selection (a
+    // whole line lies inside it anyway, and clipping is slow).
+    ScopedClip clip(g);
+    if (from > 0 || from + count < int(text.size()))
+        GdipSetClipRegion(g, region.get(), Gdiplus::CombineModeIntersect);
+    UniqueGpBrush white = MakeSolidBrush(kSelectedTextColour);
+    DrawLineText(g, text, Font(), layout, m_format.Handle(), white.get());
+}
+
+void DuiEdit::UpdateCaretRect() {
+    const EditLine& line = m_text.Model().Line(m_caret.line);
+    const DuiRect box = m_text.CaretBox(m_caret.line, m_caret.column);
+    m_caretRect = {m_textRect.x + m_horizontalOffset + box.x,
+                   m_textRect.y + m_verticalOffset + float(line.y) + box.y, 1, m_text.LineHeight()};
+}
+
+bool DuiEdit::CaretInView() const {
+    constexpr float kSlack = 0.5f;
+    const DuiRect& c = m_caretRect;
+    const DuiRect& t = m_textRect;
+    return c.height > 0 && c.x >= t.x - kSlack && c.x < t.Right() && c.y >= t.y - kSlack &&
+           c.Bottom() <= t.Bottom() + kSlack;
+}
+
+void DuiEdit::ShowCaret(bool present) {
+    if (m_caretShown || !HasFocus() || !Visible() || !CaretInView() || Root()->PaintingSuspended())
+        return;
+    DibSurface& buffer = Root()->BackBuffer();
+    const int x = int(std::floor(Rect().x + m_caretRect.x));
+    const int top = std::max(0, int(std::floor(Rect().y + m_caretRect.y)));
+    const int bottom = std::min(buffer.Height(), top + int(m_caretRect.height));
+    if (!buffer || x < 0 || x >= buffer.Width() || bottom <= top)
+        return;
+    GdiFlush(); // the pixels composition put there
+    m_caretSaved.clear();
+    m_caretDrawn.clear();
+    for (int y = top; y < bottom; ++y) {
+        std::uint32_t& pixel = buffer.Row(y)[x];
+        m_caretSaved.push_back(pixel);
+        pixel = BlendOver(kCaretColour, pixel);
+        m_caretDrawn.push_back(pixel);
+    }
+    m_caretPixels = {x, top, x + 1, bottom};
+    m_caretShown = true;
+    if (m_systemCaret)
+        SetCaretPos(x, top);
+    if (present)
+        PresentRect(*Root(), CaretColumn());
+}
+
+void DuiEdit::HideCaret(bool present) {
+    if (!m_caretShown)
+        return;
+    m_caretShown = false;
+    if (!IsAttached())
+        return;
+    DibSurface& buffer = Root()->BackBuffer();
+    const RECT& p = m_caretPixels;
+    if (!buffer || p.right > buffer.Width() || p.bottom > buffer.Height())
+        return;
+    GdiFlush();
+    // A pixel the host has composed anew since is no longer the caret's.
+    for (int y = p.top; y < p.bottom; ++y) {
+        std::uint32_t& pixel = buffer.Row(y)[p.left];
+        const std::size_t k = std::size_t(y - p.top);
+        if (pixel == m_caretDrawn[k])
+            pixel = m_caretSaved[k];
+    }
+    if (present)
+        PresentRect(*Root(), CaretColumn());
+}
+
+DuiRect DuiEdit::CaretColumn() const {
+    const RECT& p = m_caretPixels;
+    return {float(p.left), float(p.top), float(p.right - p.left), float(p.bottom - p.top)};
+}
+
+void DuiEdit::Refresh(std::optional<DuiRect> damaged) {
+    // Painted, composed and put on the screen here rather than through the
+    // host's queue, so that the caret is drawn before the one present:
+    // presenting costs as much as everything else together on some systems.
+    const bool direct = IsAttached() && Visible() && RedrawEnabled() && !Root()->PaintingSuspended() &&
+                        TransitionFrames() == 0 && Image() && *Image();
+    if (!direct) {
+        HideCaret(true);
+        Redraw();
+        if (HasFocus()) {
+            ShowCaret(true);
+            StartTimer(kDuiEditBlinkMs);
+        }
+        return;
+    }
+    const bool hadCaret = m_caretShown;
+    const DuiRect oldCaret = CaretColumn();
+    HideCaret(false);
+    const DuiRect client{0, 0, Rect().width, Rect().height};
+    const DuiRect area = damaged ? IntersectRects(*damaged, client) : client;
+    if (area.width > 0 && area.height > 0) {
+        DuiPaintScope paint(*this, area, false);
+        if (!paint)
+            return;
+        Image()->Clear(area);
+        DrawImage(paint.Surface(), area);
+    }
+    DuiRect onHost = AdjustRect(area, Rect().x, Rect().y, 0, 0);
+    PaintRect(*Root(), onHost, false);
+    if (HasFocus()) {
+        ShowCaret(false);
+        StartTimer(kDuiEditBlinkMs); // a full interval before the next blink
+    }
+    if (hadCaret)
+        onHost = UnionRects(onHost, oldCaret);
+    if (m_caretShown)
+        onHost = UnionRects(onHost, CaretColumn());
+    PresentRect(*Root(), onHost);
+}
+
+std::optional<DuiRect> DuiEdit::LineBand(int line) const {
+    const EditLine& l = m_text.Model().Line(line);
+    const DuiRect band{0, m_textRect.y + float(l.y) + m_verticalOffset, Rect().width, l.height};
+    const DuiRect visible = IntersectRects(band, m_textRect);
+    if (visible.height <= 0)
+        return std::nullopt;
+    return DuiRect{0, visible.y, Rect().width, visible.height};
+}

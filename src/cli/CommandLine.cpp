@@ -97,14 +97,6 @@ std::string PathText(const std::filesystem::path& path) {
     return Utf16ToGbk(path.u16string());
 }
 
-bool ReadFileBytes(const std::filesystem::path& path, std::string& bytes) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        return false;
-    bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    return !file.bad();
-}
-
 CliExit ReadArgumentFile(const CliArgument& file, CliOutput& output, std::string& bytes) {
     if (!ReadFileBytes(file.path, bytes))
         return output.Fail(Message("无法读取文件：") + file.gbk);

@@ -3,6 +3,8 @@
 // reading files, and output in the chosen encoding.
 #pragma once
 
+#include "util/FileBytes.h"
+
 #include <filesystem>
 #include <optional>
 #include <span>
@@ -81,9 +83,6 @@ std::string Message(std::string_view utf8);
 
 // A file name as the program's GBK text, for messages.
 std::string PathText(const std::filesystem::path& path);
-
-// The whole file; false when it cannot be read.
-bool ReadFileBytes(const std::filesystem::path& path, std::string& bytes);
 
 // The whole file an argument names; after writing "无法读取文件：NAME" when it
 // cannot be read, CliExit::Failure.

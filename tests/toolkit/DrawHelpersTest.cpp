@@ -125,9 +125,8 @@ TEST(DrawNineGrid, CornersKeepTheirSizeEdgesStretch) {
     DibSurface s;
     ASSERT_TRUE(s.Create(80, 80));
     DrawNineGrid(s.Graphics(), image.get(), {5, 5, 70, 70}, {10, 10, 10, 10});
-    // Destination cells: 5..14, 15..64, 65..74 in both directions. Stretched
-    // strips are probed a few pixels from their ends, where filtering may reach
-    // across (Wine's GDI+ reaches half a source pixel beyond the source rect).
+    // Destination cells: 5..14, 15..64, 65..74 in both directions, each
+    // exactly its own colour up to the seam with the next.
     const Probe probes[] = {
         {5, 5, 0xFFFF0000},
         {14, 14, 0xFFFF0000},
@@ -140,11 +139,19 @@ TEST(DrawNineGrid, CornersKeepTheirSizeEdgesStretch) {
         {20, 20, 0xFF0000FF},
         {40, 40, 0xFF0000FF},
         {58, 58, 0xFF0000FF}, // centre
+        {15, 15, 0xFF0000FF},
+        {64, 64, 0xFF0000FF}, // the centre's first and last pixels
+        {15, 5, 0xFF00FF00},
+        {5, 15, 0xFF00FF00}, // the edges' first pixels
         {4, 4, 0},
         {75, 75, 0},
     };
     for (const Probe& p : probes)
-        ExpectPixel(s, p, "nine grid", 8);
+        ExpectPixel(s, p, "nine grid", 0);
+    // No seam: every pixel of the destination is covered.
+    for (int y = 5; y < 75; ++y)
+        for (int x = 5; x < 75; ++x)
+            ASSERT_EQ(PixelAlpha(s.Pixel(x, y)), 255) << x << "," << y;
 }
 
 TEST(DrawImageAlpha, ScalesOpacity) {

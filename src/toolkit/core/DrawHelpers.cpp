@@ -1,6 +1,8 @@
 #include "toolkit/core/DrawHelpers.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace {
 
@@ -154,6 +156,50 @@ void DrawImageCentred(GpGraphics* surface, GpImage* image, const DuiRect& rect, 
                           float(height), Gdiplus::UnitPixel, nullptr, nullptr, nullptr);
 }
 
+namespace {
+
+// A copy of part of a bitmap stretched to exactly that many pixels, nearest
+// neighbour. GDI+ implementations differ at the edges of a scaled image (one
+// leaves the first row of an enlarged image empty, others blend in the pixels
+// beyond the part): the nine-grid stretches its parts itself and draws them
+// at their own size.
+UniqueGpBitmap StretchedPart(GpBitmap* image, const DuiRect& source, int width, int height) {
+    UniqueGpBitmap part = CropImage(image, source);
+    UniqueGpBitmap stretched;
+    if (!part || width <= 0 || height <= 0 ||
+        GdipCreateBitmapFromScan0(width, height, 0, PixelFormat32bppARGB, nullptr, stretched.put()) !=
+            Gdiplus::Ok)
+        return {};
+    const int sourceWidth = int(source.width);
+    const int sourceHeight = int(source.height);
+    Gdiplus::GpRect whole{0, 0, sourceWidth, sourceHeight};
+    Gdiplus::BitmapData from{};
+    if (GdipBitmapLockBits(part.get(), &whole, Gdiplus::ImageLockModeRead, PixelFormat32bppARGB, &from) !=
+        Gdiplus::Ok)
+        return {};
+    Gdiplus::GpRect target{0, 0, width, height};
+    Gdiplus::BitmapData to{};
+    if (GdipBitmapLockBits(stretched.get(), &target, Gdiplus::ImageLockModeWrite, PixelFormat32bppARGB,
+                           &to) != Gdiplus::Ok) {
+        GdipBitmapUnlockBits(part.get(), &from);
+        return {};
+    }
+    for (int y = 0; y < height; ++y) {
+        const int sy = std::min(y * sourceHeight / height, sourceHeight - 1);
+        const auto* in = reinterpret_cast<const std::uint32_t*>(static_cast<const char*>(from.Scan0) +
+                                                                std::ptrdiff_t(sy) * from.Stride);
+        auto* out =
+            reinterpret_cast<std::uint32_t*>(static_cast<char*>(to.Scan0) + std::ptrdiff_t(y) * to.Stride);
+        for (int x = 0; x < width; ++x)
+            out[x] = in[std::min(x * sourceWidth / width, sourceWidth - 1)];
+    }
+    GdipBitmapUnlockBits(stretched.get(), &to);
+    GdipBitmapUnlockBits(part.get(), &from);
+    return stretched;
+}
+
+} // namespace
+
 void DrawNineGrid(GpGraphics* surface, GpImage* image, const DuiRect& d, const Margins& m) {
     if (!image)
         return;
@@ -168,15 +214,6 @@ void DrawNineGrid(GpGraphics* surface, GpImage* image, const DuiRect& d, const M
     const float sy[4] = {0, m.top, sh - m.bottom, sh};
     const float dx[4] = {d.x, d.x + m.left, d.Right() - m.right, d.Right()};
     const float dy[4] = {d.y, d.y + m.top, d.Bottom() - m.bottom, d.Bottom()};
-    UniqueGpImageAttributes attributes;
-    // Clamped edges keep stretched strips from blending in the pixels beyond them.
-    if (GdipCreateImageAttributes(attributes.put()) == Gdiplus::Ok)
-        GdipSetImageAttributesWrapMode(attributes.get(), Gdiplus::WrapModeTileFlipXY, 0, FALSE);
-    // Pixel centres on half pixels: the nine parts meet edge to edge instead of
-    // each fading out over the seam between them.
-    Gdiplus::PixelOffsetMode previousOffset = Gdiplus::PixelOffsetModeDefault;
-    GdipGetPixelOffsetMode(surface, &previousOffset);
-    GdipSetPixelOffsetMode(surface, Gdiplus::PixelOffsetModeHalf);
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 3; ++col) {
             const float w = dx[col + 1] - dx[col];
@@ -187,23 +224,18 @@ void DrawNineGrid(GpGraphics* surface, GpImage* image, const DuiRect& d, const M
                 continue;
             if (w == srcW && h == srcH) {
                 GdipDrawImageRectRect(surface, image, dx[col], dy[row], w, h, sx[col], sy[row], srcW, srcH,
-                                      Gdiplus::UnitPixel, attributes.get(), nullptr, nullptr);
+                                      Gdiplus::UnitPixel, nullptr, nullptr, nullptr);
                 continue;
             }
-            // A stretched part is drawn from a copy of its own: some GDI+
-            // implementations wrap at the whole image's edges rather than the
-            // part's, and blend the image's outline into the stretched middle.
-            UniqueGpBitmap part;
-            GdipCloneBitmapArea(sx[col], sy[row], srcW, srcH, PixelFormat32bppARGB,
-                                static_cast<GpBitmap*>(image), part.put());
+            const int width = int(std::lround(w));
+            const int height = int(std::lround(h));
+            UniqueGpBitmap part =
+                StretchedPart(static_cast<GpBitmap*>(image), {sx[col], sy[row], srcW, srcH}, width, height);
             if (part)
-                GdipDrawImageRectRect(surface, part.get(), dx[col], dy[row], w, h, 0, 0, srcW, srcH,
-                                      Gdiplus::UnitPixel, attributes.get(), nullptr, nullptr);
-            else
-                GdipDrawImageRectRect(surface, image, dx[col], dy[row], w, h, sx[col], sy[row], srcW, srcH,
-                                      Gdiplus::UnitPixel, attributes.get(), nullptr, nullptr);
+                GdipDrawImageRectRect(surface, part.get(), dx[col], dy[row], float(width), float(height), 0,
+                                      0, float(width), float(height), Gdiplus::UnitPixel, nullptr, nullptr,
+                                      nullptr);
         }
-    GdipSetPixelOffsetMode(surface, previousOffset);
 }
 
 void DrawImageAlpha(GpGraphics* surface, GpImage* image, const DuiRect& rect, int alpha) {

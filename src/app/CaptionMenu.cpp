@@ -1,0 +1,61 @@
+#include "app/CaptionMenu.h"
+
+#include "app/AppResources.h"
+#include "app/ProgramFiles.h"
+#include "toolkit/core/DuiMsgBox.h"
+#include "toolkit/core/ImageLoad.h"
+#include "util/CodePage.h"
+
+#include <shellapi.h>
+
+void CaptionMenu::Build(HWND owner) {
+    m_owner = owner;
+    Fill();
+}
+
+void CaptionMenu::Popup() {
+    m_menu.Popup(m_owner);
+}
+
+void CaptionMenu::SetTopMost(bool topMost) {
+    SetWindowPos(m_owner, topMost ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    m_topMost = topMost;
+    Fill();
+}
+
+void CaptionMenu::Fill() {
+    m_menu.ClearItems();
+    if (m_topMost)
+        m_menu.AddRoutine(
+            Utf8ToGbk("取消置顶"), [this] { SetTopMost(false); }, ResourceBytes(kMenuUnpinPicture));
+    else
+        m_menu.AddRoutine(
+            Utf8ToGbk("窗口置顶"), [this] { SetTopMost(true); }, ResourceBytes(kMenuPinPicture));
+    static constexpr struct {
+        const char* text;
+        const wchar_t* picture;
+    } kContacts[] = {
+        {"联系QQ", kMenuChatPicture},
+        {"联系旺旺", kMenuShopPicture},
+        {"打开官网", kMenuHomePicture},
+    };
+    for (const auto& contact : kContacts) {
+        m_menu.AddSeparator();
+        m_menu.AddRoutine(
+            Utf8ToGbk(contact.text), [this] { OpenHelpText(); }, ResourceBytes(contact.picture));
+    }
+}
+
+void CaptionMenu::OpenHelpText() {
+    const std::filesystem::path help = HelpTextPath();
+    if (help.empty()) {
+        DuiMsgBoxOptions options;
+        options.title = Utf8ToGbk("提示信息：");
+        options.icon = DuiMsgBoxIcon::Information;
+        DuiMsgBox(m_owner, Utf8ToGbk("联系方式写在程序旁的“使用说明.txt”里，\r\n这里没有找到这个文件。"),
+                  options);
+        return;
+    }
+    ShellExecuteW(m_owner, L"open", help.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+}

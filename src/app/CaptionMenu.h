@@ -1,0 +1,23 @@
+// The menu of the caption's menu button: the top-most toggle (窗口置顶 /
+// 取消置顶) and three contact items. The program carries no address of its
+// own to contact: those items open the help text beside the program.
+#pragma once
+
+#include "toolkit/core/DuiMenu.h"
+
+class CaptionMenu {
+public:
+    void Build(HWND owner);
+    void Popup();
+    bool TopMost() const { return m_topMost; }
+    // Makes the window always on top (or not) and the first item say the other.
+    void SetTopMost(bool topMost);
+
+private:
+    void Fill();
+    void OpenHelpText();
+
+    HWND m_owner = nullptr;
+    DuiMenu m_menu;
+    bool m_topMost = false;
+};

@@ -1,0 +1,108 @@
+// The program's main window: its layout (every control at its place, in the
+// order it is made) and the command behind each control.
+//
+//   control                         event           command
+//   导入词根                         click           import root words from a file
+//   开始组合 / 停止组合               click           start or stop a run (not yet)
+//   复制结果, 保存结果, 随机排序       click           the result commands (not yet)
+//   the zones over 权重 and 几率      click           reorder the list by weight or share
+//   the root-word list              right press     the root-word menu
+//   the caption's menu button       click           the caption menu
+//   the four help icons             enter / leave   show / hide their balloon
+//   Ctrl+V anywhere, the pointer    key press       paste root words
+//   over the root-word list
+#pragma once
+
+#include "app/CaptionMenu.h"
+#include "app/RootWordMenu.h"
+#include "toolkit/controls/DuiBalloon.h"
+#include "toolkit/controls/DuiEdit.h"
+#include "toolkit/controls/DuiGroupBox.h"
+#include "toolkit/controls/DuiLabel.h"
+#include "toolkit/controls/DuiLinkLabel.h"
+#include "toolkit/controls/DuiListView.h"
+#include "toolkit/controls/DuiProgressBar.h"
+#include "toolkit/core/DuiPicture.h"
+#include "toolkit/core/DuiShineButton.h"
+#include "toolkit/core/DuiWindow.h"
+
+#include <array>
+#include <string>
+
+// Where the main window stands and how large it is.
+inline constexpr int kMainLeft = 50;
+inline constexpr int kMainTop = 50;
+inline constexpr int kMainWidth = 650;
+inline constexpr int kMainHeight = 537;
+
+// Posted to the main window by the keyboard hook: paste, the pointer being over the list.
+inline constexpr UINT kMsgPasteShortcut = WM_APP + 1;
+
+class MainWindow {
+public:
+    MainWindow() = default;
+    MainWindow(const MainWindow&) = delete;
+    MainWindow& operator=(const MainWindow&) = delete;
+
+    // Makes the window and everything in it and shows it; false when the
+    // window or its host cannot be made.
+    bool Create(HINSTANCE instance);
+    HWND Window() const { return m_window; }
+
+    // ---- The controls other parts of the program work on ----
+    DuiListView& RootWordList() { return m_rootWords; }
+    DuiEdit& MainWordBox() { return m_mainWords; }
+    DuiEdit& ResultBox() { return m_results; }
+
+private:
+    static LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
+
+    // MainWindow.cpp: the layout.
+    void BuildControls();
+    void BuildLists();
+    void BuildBoxes();
+    void BuildButtons();
+    void BuildHelpIcons();
+
+    // MainWindowCommands.cpp: what the controls do.
+    void WireCommands();
+    void OnKeyPress(int heldModifier, int virtualKey);
+    void PasteFromShortcut();
+    void ShowHelp(const char* utf8Markup);
+
+    HWND m_window = nullptr;
+    DuiWindow m_host;
+    DuiGroupBox m_frame;
+    DuiPicture m_icon;
+    DuiLabel m_title;
+    DuiListView m_rootWords;
+    DuiListView m_mainWordHeader;
+    DuiPicture m_mainWordHelp;
+    DuiListView m_resultHeader;
+    DuiEdit m_mainWords;
+    DuiEdit m_results;
+    DuiLabel m_lengthCaption;
+    DuiLabel m_lengthDash;
+    DuiEdit m_lengthMin;
+    DuiEdit m_lengthMax;
+    DuiShineButton m_import;
+    DuiShineButton m_start;
+    DuiShineButton m_copy;
+    DuiShineButton m_save;
+    DuiLabel m_positionCaption;
+    DuiEdit m_positionMin;
+    DuiLabel m_positionDash;
+    DuiEdit m_positionMax;
+    RootWordMenu m_rootWordMenu;
+    DuiLinkLabel m_weightZone;
+    DuiLinkLabel m_shareZone;
+    CaptionMenu m_captionMenu;
+    DuiPicture m_lengthHelp;
+    DuiPicture m_positionHelp;
+    DuiShineButton m_shuffle;
+    DuiPicture m_shuffleHelp;
+    DuiPicture m_gradient;
+    DuiLabel m_resultOverlay;
+    DuiProgressBar m_idleProgress;
+    DuiBalloon m_balloon;
+};

@@ -1,0 +1,108 @@
+// What the main window's controls do (the table in MainWindow.h), the help
+// balloons, the Ctrl+V shortcut and closing.
+#include "app/KeyboardShortcutHook.h"
+#include "app/MainWindow.h"
+#include "toolkit/controls/DuiCaptionButton.h"
+#include "util/CodePage.h"
+#include "words/RootWordList.h"
+
+namespace {
+
+// The help balloons' texts, in the balloon markup.
+constexpr char kMainWordHelp[] =
+    "<font face=\"微软雅黑\" "
+    "size=\"5\">如果是一个主词，格式是：<br>连衣裙--100<br>如果是多个主词，格式是：<br>"
+    "连衣裙--100<br>吊带裙--50<br>前面是商品主词，中间是两个减号，后面是组合标题的数量<br>"
+    "组合的数量请按需设置，写多少就组合多少，不宜设置太多</font>";
+constexpr char kLengthHelp[] =
+    "<font face=\"微软雅黑\" size=\"5\">标题字符长度设置介绍：默认设置为58-60，表示58-60<br>"
+    "个字符，也就是标题长度为30个汉字，如果需要组合50<br>个汉字的标题，可以把标题字符长度范围设置为98-100";
+constexpr char kPositionHelp[] =
+    "<font face=\"微软雅黑\" "
+    "size=\"5\">主词插入位置设置介绍：默认设置为1-15，比如一个标题由1个主词和14个词根共15个"
+    "词组合成的，<br>如果设置1-15，则主词会随机出现在标题1-15的位置，假如你想要你的主词靠前，可以将范围设置<"
+    "br>"
+    "为1-5，则标题主词必定出现在前5位，如果你要每个标题的主词都出现在第1位，则范围设置为1-1</font>";
+constexpr char kShuffleHelp[] =
+    "<font face=\"微软雅黑\" size=\"5\">点击旁边的随机排序按钮，可以对生成的标题进<br>"
+    "行随机排序，适合多个主词批量生成标题时使用</font>";
+
+// The root-word list's area, measured from the window's top-left corner: the
+// shortcut pastes only with the pointer strictly inside it.
+constexpr RECT kPasteArea{10, 160, 245, 455};
+
+DuiTopLevelRoutine Run(std::function<void()> action) {
+    return [action = std::move(action)](DuiControl*, UINT, WPARAM, LPARAM) { action(); };
+}
+
+} // namespace
+
+LRESULT CALLBACK MainWindow::FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
+    if (message == WM_CLOSE) {
+        // Closing ends the program at once, a run included: nothing is kept
+        // between sessions, so there is nothing to tear down.
+        TerminateProcess(GetCurrentProcess(), 0);
+        return 0;
+    }
+    auto* self = reinterpret_cast<MainWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (self && message == kMsgPasteShortcut) {
+        self->PasteFromShortcut();
+        return 0;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+void MainWindow::WireCommands() {
+    m_import.SetEventHandler(DuiEvtClick, Run([this] { m_rootWordMenu.Import(); }));
+    m_weightZone.SetEventHandler(DuiEvtClick, Run([this] { ReorderByWeight(m_rootWords); }));
+    m_shareZone.SetEventHandler(DuiEvtClick, Run([this] { ReorderByShare(m_rootWords); }));
+    m_rootWords.SetEventHandler(WM_RBUTTONDOWN, Run([this] { m_rootWordMenu.Popup(); }));
+    m_host.SetClickHook([this](HWND, DuiControl* control, WPARAM, LPARAM, int kind) {
+        auto* button = dynamic_cast<DuiCaptionButton*>(control);
+        if (kind == kDuiKindCaptionButton && button && button->ButtonKind() == DuiCaptionButtonKind::Menu)
+            m_captionMenu.Popup();
+    });
+    const struct {
+        DuiPicture* icon;
+        const char* text;
+    } helps[] = {
+        {&m_mainWordHelp, kMainWordHelp},
+        {&m_lengthHelp, kLengthHelp},
+        {&m_positionHelp, kPositionHelp},
+        {&m_shuffleHelp, kShuffleHelp},
+    };
+    for (const auto& help : helps) {
+        help.icon->SetEventHandler(DuiEvtMouseEnter, Run([this, text = help.text] { ShowHelp(text); }));
+        help.icon->SetEventHandler(DuiEvtMouseLeave, Run([this] { m_balloon.Hide(); }));
+    }
+    InstallKeyboardShortcutHook(
+        [this](int heldModifier, int virtualKey) { OnKeyPress(heldModifier, virtualKey); });
+}
+
+void MainWindow::ShowHelp(const char* utf8Markup) {
+    POINT at{};
+    GetCursorPos(&at);
+    m_balloon.Show(m_window, {at.x + 20, at.y + 20}, Utf8ToGbk(utf8Markup));
+}
+
+void MainWindow::OnKeyPress(int heldModifier, int virtualKey) {
+    // Runs inside the system's hook call: only a message leaves from here.
+    if (heldModifier == kModifierControl && virtualKey == 'V')
+        PostMessageW(m_window, kMsgPasteShortcut, 0, 0);
+}
+
+void MainWindow::PasteFromShortcut() {
+    POINT pointer{};
+    GetCursorPos(&pointer);
+    // The window itself must be what lies under the pointer: a window over it
+    // keeps its own Ctrl+V.
+    HWND under = WindowFromPoint(pointer);
+    if (!under || GetAncestor(under, GA_ROOT) != m_window)
+        return;
+    RECT window{};
+    GetWindowRect(m_window, &window);
+    const LONG x = pointer.x - window.left;
+    const LONG y = pointer.y - window.top;
+    if (x > kPasteArea.left && x < kPasteArea.right && y > kPasteArea.top && y < kPasteArea.bottom)
+        m_rootWordMenu.Paste();
+}

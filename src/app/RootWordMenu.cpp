@@ -1,0 +1,135 @@
+#include "app/RootWordMenu.h"
+
+#include "app/AppResources.h"
+#include "app/ProgramFiles.h"
+#include "toolkit/controls/ClipboardText.h"
+#include "toolkit/core/DuiMsgBox.h"
+#include "toolkit/core/ImageLoad.h"
+#include "util/CodePage.h"
+#include "util/FileBytes.h"
+#include "words/RootWordCommands.h"
+#include "words/RootWordImport.h"
+
+#include <commdlg.h>
+#include <shlobj.h>
+
+#include <functional>
+
+namespace {
+
+// The desktop folder, where the open dialog starts.
+std::wstring DesktopFolder() {
+    wchar_t path[MAX_PATH] = {};
+    if (FAILED(SHGetFolderPathW(nullptr, CSIDL_DESKTOPDIRECTORY, nullptr, SHGFP_TYPE_CURRENT, path)))
+        return {};
+    return path;
+}
+
+// The file the user picks, or nothing when the dialog is cancelled.
+std::optional<std::wstring> PickTextFile(HWND owner) {
+    wchar_t file[32768] = {};
+    const std::wstring folder = DesktopFolder();
+    OPENFILENAMEW dialog{};
+    dialog.lStructSize = sizeof dialog;
+    dialog.hwndOwner = owner;
+    dialog.lpstrFilter = L"*.txt\0*.txt\0";
+    dialog.lpstrFile = file;
+    dialog.nMaxFile = DWORD(std::size(file));
+    dialog.lpstrInitialDir = folder.empty() ? nullptr : folder.c_str();
+    dialog.Flags = OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY | OFN_EXPLORER;
+    if (!GetOpenFileNameW(&dialog))
+        return std::nullopt;
+    return std::wstring(file);
+}
+
+void Warn(HWND owner, const char* utf8) {
+    DuiMsgBoxOptions options;
+    options.title = Utf8ToGbk("提示信息：");
+    options.icon = DuiMsgBoxIcon::Warning;
+    DuiMsgBox(owner, Utf8ToGbk(utf8), options);
+}
+
+} // namespace
+
+void RootWordMenu::Build(HWND owner, DuiListView& list) {
+    m_owner = owner;
+    m_list = &list;
+    struct Item {
+        const char* text;
+        const wchar_t* picture;
+        void (RootWordMenu::*command)();
+    };
+    static constexpr Item kItems[] = {
+        {"粘贴词根", kMenuPastePicture, &RootWordMenu::Paste},
+        {"词根优化", kMenuOptimisePicture, &RootWordMenu::Optimise},
+        {"修改权重", kMenuWeightPicture, &RootWordMenu::EditWeight},
+        {"增加词根", kMenuAddPicture, &RootWordMenu::AddWord},
+        {"复制所有", kMenuCopyAllPicture, &RootWordMenu::CopyAll},
+        {"权重归一", kMenuEqualWeightsPicture, &RootWordMenu::ResetWeights},
+        {"删除选中", kMenuDeletePicture, &RootWordMenu::DeleteSelected},
+        {"清空列表", kMenuClearPicture, &RootWordMenu::Clear},
+    };
+    for (std::size_t i = 0; i < std::size(kItems); ++i) {
+        if (i > 0)
+            m_menu.AddSeparator();
+        const Item& item = kItems[i];
+        m_menu.AddRoutine(
+            Utf8ToGbk(item.text), [this, command = item.command] { (this->*command)(); },
+            ResourceBytes(item.picture));
+    }
+}
+
+void RootWordMenu::Popup() {
+    m_menu.Popup(m_owner);
+}
+
+void RootWordMenu::Import() {
+    const std::optional<std::wstring> file = PickTextFile(m_owner);
+    if (!file)
+        return; // cancelled: the list stays as it was
+    std::string bytes;
+    if (!ReadFileBytes(*file, bytes)) {
+        // Nothing is lost: the list is left as it was.
+        Warn(m_owner, "无法读取这个文件，词根列表没有改动。");
+        return;
+    }
+    ImportRootWords(bytes, LoadBannedWords(), *m_list);
+}
+
+void RootWordMenu::Paste() {
+    const std::optional<std::wstring> text = ReadClipboardText(m_owner);
+    const std::u16string utf16 = text ? std::u16string(text->begin(), text->end()) : std::u16string();
+    PasteRootWords(Utf16ToGbk(utf16), LoadBannedWords(), *m_list);
+}
+
+void RootWordMenu::Optimise() {
+    OptimiseRootWords(*m_list);
+}
+
+void RootWordMenu::EditWeight() {
+    if (CanEditWeight(*m_list))
+        m_dialog.Open(m_owner, *m_list, WeightDialog::Mode::Edit, LoadBannedWords);
+}
+
+void RootWordMenu::AddWord() {
+    ShowLastRow(*m_list);
+    m_dialog.Open(m_owner, *m_list, WeightDialog::Mode::Add, LoadBannedWords);
+}
+
+void RootWordMenu::CopyAll() {
+    const std::u16string text = GbkToUtf16(CopyAllRootWords(*m_list));
+    if (!WriteClipboardText(m_owner, std::wstring(text.begin(), text.end())))
+        Warn(m_owner, "无法写入剪贴板，请稍后再试。");
+}
+
+void RootWordMenu::ResetWeights() {
+    ::ResetWeights(*m_list);
+}
+
+void RootWordMenu::DeleteSelected() {
+    DeleteSelectedRows(*m_list);
+}
+
+void RootWordMenu::Clear() {
+    ClearRootWords(*m_list);
+}

@@ -1,0 +1,389 @@
+#!/usr/bin/env python3
+"""End-to-end tests of TitleComposer.exe, driven only as a seller drives it.
+
+Each test starts a fresh copy of the program under Wine on the X display
+(DISPLAY), from a folder of its own (so that files beside the program, such as
+"违规词.txt", are the test's), and reaches it only through X input (xdotool for
+the mouse and the keys, xclip for the clipboard) and what a user can see or take
+away: the clipboard, windows on the screen, exit codes, the screen itself. Each
+test saves a screenshot into the output folder.
+
+    app_e2e.py --exe TitleComposer.exe --wine-run build/win64/wine-run --out DIR [TEST ...]
+
+The main window stands at (50, 50): a control's screen point is its place in
+the window plus (50, 50). The X keyboard focus follows the pointer (there is no
+window manager), so keys go to the window under the pointer.
+"""
+import argparse
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import traceback
+
+WINDOW_X = 50
+WINDOW_Y = 50
+TITLE = "标题组合器"
+
+
+def run(*command, check=True, input_text=None, timeout=30):
+    return subprocess.run(command, check=check, input=input_text, capture_output=True, text=True,
+                          timeout=timeout)
+
+
+class Screen:
+    """The mouse, the keys, the clipboard and pictures of the X display."""
+
+    @staticmethod
+    def move(x, y):
+        run("xdotool", "mousemove", "--sync", str(x), str(y))
+        time.sleep(0.15)
+
+    @staticmethod
+    def click(x, y, button=1, keys=None):
+        Screen.move(x, y)
+        if keys:
+            run("xdotool", "keydown", keys)
+        run("xdotool", "click", str(button))
+        if keys:
+            run("xdotool", "keyup", keys)
+        time.sleep(0.3)
+
+    @staticmethod
+    def key(*names):
+        run("xdotool", "key", "--delay", "60", *names)
+        time.sleep(0.3)
+
+    @staticmethod
+    def type(text):
+        run("xdotool", "type", "--delay", "30", text)
+        time.sleep(0.3)
+
+    @staticmethod
+    def set_clipboard(text):
+        # xclip stays behind to serve the selection until another owner takes it.
+        subprocess.run(["xclip", "-selection", "clipboard", "-i"], input=text.encode("utf-8"), check=True)
+        time.sleep(0.2)
+
+    @staticmethod
+    def clipboard():
+        result = run("xclip", "-selection", "clipboard", "-o", check=False)
+        return result.stdout if result.returncode == 0 else ""
+
+    @staticmethod
+    def windows(name):
+        result = run("xdotool", "search", "--onlyvisible", "--name", name, check=False)
+        return [w for w in result.stdout.split() if w]
+
+    @staticmethod
+    def geometry(window):
+        out = run("xdotool", "getwindowgeometry", "--shell", window).stdout
+        values = dict(line.split("=", 1) for line in out.split() if "=" in line)
+        return int(values["X"]), int(values["Y"]), int(values["WIDTH"]), int(values["HEIGHT"])
+
+    @staticmethod
+    def shot(path):
+        run("import", "-window", "root", path)
+
+    @staticmethod
+    def pixel(path, x, y):
+        """The (r, g, b) of one pixel of a screenshot."""
+        out = run("convert", path, "-crop", f"1x1+{x}+{y}", "-depth", "8", "txt:-").stdout
+        colour = out.splitlines()[-1].split("(")[1].split(")")[0].split(",")
+        return tuple(int(float(c)) for c in colour[:3])
+
+
+def wait_for(predicate, seconds, what):
+    deadline = time.time() + seconds
+    while time.time() < deadline:
+        value = predicate()
+        if value:
+            return value
+        time.sleep(0.2)
+    raise AssertionError(f"timed out waiting for {what}")
+
+
+class App:
+    """One copy of the program, started from a folder of its own."""
+
+    def __init__(self, suite, files=None):
+        self.suite = suite
+        self.folder = tempfile.mkdtemp(prefix="tc-e2e-")
+        self.exe = os.path.join(self.folder, "TitleComposer.exe")
+        shutil.copy(suite.exe, self.exe)
+        for name, data in (files or {}).items():
+            with open(os.path.join(self.folder, name), "wb") as f:
+                f.write(data)
+        self.process = None
+
+    def start(self, wait=True):
+        self.process = subprocess.Popen([self.suite.wine_run, self.exe], stdout=subprocess.DEVNULL,
+                                        stderr=subprocess.DEVNULL)
+        if wait:
+            wait_for(lambda: Screen.windows(TITLE), 40, "the main window")
+            time.sleep(1.0)  # the opening animation
+        return self
+
+    def stop(self):
+        if self.process and self.process.poll() is None:
+            self.process.kill()
+            self.process.wait(timeout=20)
+        shutil.rmtree(self.folder, ignore_errors=True)
+
+    def path(self, name):
+        """A file of the program's folder, as Windows names it."""
+        return "Z:" + os.path.join(self.folder, name).replace("/", "\\")
+
+    # ---- The main window's controls, at their screen points ----
+    @staticmethod
+    def at(x, y):
+        return WINDOW_X + x, WINDOW_Y + y
+
+    def click(self, x, y, button=1, keys=None):
+        Screen.click(*self.at(x, y), button=button, keys=keys)
+
+    def list_row(self, row):
+        """The middle of a root-word row's word cell (the list at (10, 158), 237 x 300)."""
+        header = 30
+        height = 22
+        return self.at(10 + 2 + 37 + 48, 158 + 2 + header + (row - 1) * height + height // 2)
+
+    def root_word_menu(self, item):
+        """Opens the root-word list's menu and chooses the item (0-based, top first)."""
+        x, y = self.at(120, 300)
+        Screen.click(x, y, button=3)
+        time.sleep(0.5)
+        # Rows are 22 pixels with a 3-pixel separator between every two, from 8
+        # below the popup's top; the popup opens at the pointer.
+        Screen.click(x + 60, y + 8 + item * 25 + 11)
+        time.sleep(0.5)
+
+    def copy_all(self):
+        Screen.set_clipboard("")
+        self.root_word_menu(4)
+        return Screen.clipboard()
+
+
+def weighted_words(count):
+    return [(f"词根{i:02d}", str(1 + (i * 7) % 90)) for i in range(1, count + 1)]
+
+
+def as_lines(words):
+    return "".join(f"{word}\t{weight}\r\n" for word, weight in words)
+
+
+# ---- The tests ----
+
+def test_second_copy_leaves_quietly(suite):
+    first = suite.app().start()
+    second = App(suite)
+    try:
+        second.start(wait=False)
+        code = second.process.wait(timeout=30)
+        assert code == 0, f"the second copy ended with {code}"
+        assert len(Screen.windows(TITLE)) == 1, "one main window is on the screen"
+        assert first.process.poll() is None, "the first copy still runs"
+        suite.shot("second_copy")
+    finally:
+        second.stop()
+    first.stop()
+    third = suite.app().start()  # once the first has ended, a new copy starts
+    suite.shot("after_first_ended")
+    third.stop()
+
+
+def test_ctrl_v_over_the_list_pastes(suite):
+    app = suite.app().start()
+    words = weighted_words(40)
+    Screen.set_clipboard(as_lines(words))
+    Screen.move(*app.at(120, 300))
+    Screen.key("ctrl+v")
+    time.sleep(0.5)
+    suite.shot("ctrl_v_paste")
+    copied = app.copy_all()
+    assert copied == as_lines(words), f"复制所有 gave {copied[:200]!r}"
+    # Elsewhere, Ctrl+V pastes nothing.
+    Screen.set_clipboard("别处\t5\r\n")
+    Screen.move(*app.at(400, 300))
+    Screen.key("ctrl+v")
+    assert app.copy_all() == as_lines(words)
+
+
+def import_file(app, name):
+    app.click(248 + 45, 463 + 27)  # 导入词根
+    dialog = wait_for(lambda: Screen.windows("Open|打开"), 20, "the open dialog")[0]
+    x, y, w, h = Screen.geometry(dialog)
+    Screen.move(x + w // 2, y + h // 2)
+    Screen.type(app.path(name))
+    Screen.key("Return")
+    wait_for(lambda: not Screen.windows("Open|打开"), 20, "the dialog to close")
+    time.sleep(0.5)
+
+
+def test_import_gbk_and_utf8_files(suite):
+    words = weighted_words(12)
+    app = suite.app(files={
+        "gbk.txt": as_lines(words).encode("gbk"),
+        "utf8.txt": "".join(f"{w}\t{n}\n" for w, n in reversed(words)).encode("utf-8"),
+    }).start()
+    import_file(app, "gbk.txt")
+    suite.shot("import_gbk")
+    assert app.copy_all() == as_lines(words)
+    import_file(app, "utf8.txt")
+    suite.shot("import_utf8")
+    assert app.copy_all() == as_lines(list(reversed(words)))
+
+
+def test_optimise_and_delete_selected(suite):
+    app = suite.app().start()
+    Screen.set_clipboard(as_lines([("连衣裙", "10"), ("连衣裙女", "20"), ("裙", "30"), ("修身", "40"),
+                                   ("韩版", "5"), ("雪纺", "6")]))
+    Screen.move(*app.at(120, 300))
+    Screen.key("ctrl+v")
+    app.root_word_menu(1)  # 词根优化
+    suite.shot("optimised")
+    assert app.copy_all() == as_lines([("连衣裙女", "20"), ("修身", "40"), ("韩版", "5"), ("雪纺", "6")])
+    Screen.click(*app.list_row(1))
+    Screen.click(*app.list_row(3), keys="ctrl")
+    suite.shot("two_selected")
+    app.root_word_menu(6)  # 删除选中
+    assert app.copy_all() == as_lines([("修身", "40"), ("雪纺", "6")])
+
+
+def test_weight_dialog(suite):
+    app = suite.app(files={"违规词.txt": "广告\r\n".encode("gbk")}).start()
+    Screen.set_clipboard(as_lines([("连衣裙", "10"), ("修身", "40")]))
+    Screen.move(*app.at(120, 300))
+    Screen.key("ctrl+v")
+    Screen.click(*app.list_row(2))
+    app.root_word_menu(2)  # 修改权重: the weight box has the focus
+    dialog = wait_for(lambda: Screen.windows("修改权重"), 20, "the weight dialog")[0]
+    x, y, w, h = Screen.geometry(dialog)
+    Screen.click(x + 45 + 40, y + 65 + 10)
+    Screen.key("End", "BackSpace", "BackSpace", "7")
+    suite.shot("weight_dialog_edit")
+    Screen.click(x + 18 + 54, y + 92 + 15)  # 修改权重
+    wait_for(lambda: not Screen.windows("修改权重"), 20, "the dialog to close")
+    assert app.copy_all() == as_lines([("连衣裙", "10"), ("修身", "7")])
+
+    for word, accepted in (("广告", False), ("新款", True)):
+        app.root_word_menu(3)  # 增加词根
+        dialog = wait_for(lambda: Screen.windows("增加词根"), 20, "the add dialog")[0]
+        x, y, w, h = Screen.geometry(dialog)
+        Screen.set_clipboard(word)
+        Screen.click(x + 45 + 40, y + 40 + 10)
+        Screen.key("ctrl+v")
+        Screen.click(x + 18 + 54, y + 92 + 15)  # 增加词根
+        time.sleep(0.5)
+        still_open = bool(Screen.windows("增加词根"))
+        suite.shot(f"weight_dialog_add_{'accepted' if accepted else 'refused'}")
+        assert still_open != accepted, f"adding {word}: the dialog {'stayed' if still_open else 'closed'}"
+        if still_open:
+            Screen.key("Escape")
+            Screen.click(x + w - 25, y + 16)  # the dialog's close button
+            wait_for(lambda: not Screen.windows("增加词根"), 20, "the dialog to close")
+    assert app.copy_all() == as_lines([("连衣裙", "10"), ("修身", "7"), ("新款", "1")])
+
+
+def test_help_balloon_follows_the_mouse(suite):
+    app = suite.app().start()
+    icon = app.at(98 + 8, 465 + 8)  # the length help icon
+    Screen.move(icon[0] - 60, icon[1])
+    before = suite.shot("balloon_before")
+    Screen.move(*icon)
+    time.sleep(0.8)
+    shown = suite.shot("balloon_shown")
+    Screen.move(icon[0] - 60, icon[1] - 40)
+    time.sleep(0.8)
+    gone = suite.shot("balloon_gone")
+    probe = (icon[0] + 60, icon[1] + 40)  # inside the balloon, beside the pointer
+    assert Screen.pixel(shown, *probe) != Screen.pixel(before, *probe), "no balloon appeared"
+    assert Screen.pixel(gone, *probe) == Screen.pixel(before, *probe), "the balloon stayed"
+
+
+def test_caption_menu_top_most(suite):
+    app = suite.app().start()
+    menu_button = app.at(650 - 5 - 12 - 28 * 3 + 14, 7 + 9)  # left of minimize and close
+    assert suite.top_most() == "0"
+    for expected in ("1", "0"):  # 窗口置顶, then 取消置顶 in its place
+        Screen.click(*menu_button)
+        time.sleep(0.5)
+        suite.shot(f"caption_menu_{expected}")
+        Screen.click(menu_button[0] + 40, menu_button[1] + 8 + 11)  # the first item
+        time.sleep(0.5)
+        assert suite.top_most() == expected, f"top-most should read {expected}"
+
+
+class Suite:
+    def __init__(self, exe, probe, wine_run, out):
+        self.exe = exe
+        self.probe = probe
+        self.wine_run = wine_run
+        self.out = out
+        self.current = ""
+        self.apps = []
+        os.makedirs(out, exist_ok=True)
+
+    def app(self, files=None):
+        app = App(self, files)
+        self.apps.append(app)
+        return app
+
+    def top_most(self):
+        """Whether the main window stays on top, as Windows tells any program."""
+        return run(self.wine_run, self.probe, "topmost", TITLE).stdout.strip()
+
+    def shot(self, name):
+        path = os.path.join(self.out, f"{self.current}-{name}.png")
+        Screen.shot(path)
+        return path
+
+    def finish(self):
+        for app in self.apps:
+            app.stop()
+        self.apps = []
+
+
+TESTS = [
+    test_second_copy_leaves_quietly,
+    test_ctrl_v_over_the_list_pastes,
+    test_import_gbk_and_utf8_files,
+    test_optimise_and_delete_selected,
+    test_weight_dialog,
+    test_help_balloon_follows_the_mouse,
+    test_caption_menu_top_most,
+]
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--exe", required=True)
+    parser.add_argument("--probe", required=True)
+    parser.add_argument("--wine-run", required=True)
+    parser.add_argument("--out", required=True)
+    parser.add_argument("tests", nargs="*")
+    args = parser.parse_args()
+    suite = Suite(args.exe, args.probe, args.wine_run, args.out)
+    failures = 0
+    for test in TESTS:
+        if args.tests and test.__name__ not in args.tests:
+            continue
+        suite.current = test.__name__
+        started = time.time()
+        try:
+            test(suite)
+            print(f"PASS {test.__name__} ({time.time() - started:.1f} s)", flush=True)
+        except Exception:
+            failures += 1
+            suite.shot("failure")
+            print(f"FAIL {test.__name__}", flush=True)
+            traceback.print_exc()
+        finally:
+            suite.finish()
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

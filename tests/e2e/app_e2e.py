@@ -63,14 +63,18 @@ class Screen:
 
     @staticmethod
     def set_clipboard(text):
-        # xclip stays behind to serve the selection until another owner takes it.
-        subprocess.run(["xclip", "-selection", "clipboard", "-i"], input=text.encode("utf-8"), check=True)
+        # xclip stays behind to serve the selection until another owner takes
+        # it: it must not keep our output open.
+        subprocess.run(["xclip", "-selection", "clipboard", "-i"], input=text.encode("utf-8"), check=True,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         time.sleep(0.2)
 
     @staticmethod
     def clipboard():
+        """The clipboard's text with CR LF line ends (X passes them on as LF)."""
         result = run("xclip", "-selection", "clipboard", "-o", check=False)
-        return result.stdout if result.returncode == 0 else ""
+        text = result.stdout if result.returncode == 0 else ""
+        return text.replace("\r\n", "\n").replace("\n", "\r\n")
 
     @staticmethod
     def windows(name):
@@ -145,9 +149,10 @@ class App:
         Screen.click(*self.at(x, y), button=button, keys=keys)
 
     def list_row(self, row):
-        """The middle of a root-word row's word cell (the list at (10, 158), 237 x 300)."""
-        header = 30
-        height = 22
+        """The middle of a root-word row's word cell (the list at (10, 158), 237 x 300,
+        its header and rows as tall as the 12-pixel 微软雅黑 makes them)."""
+        header = 22
+        height = 20
         return self.at(10 + 2 + 37 + 48, 158 + 2 + header + (row - 1) * height + height // 2)
 
     def root_word_menu(self, item):
@@ -244,12 +249,13 @@ def test_optimise_and_delete_selected(suite):
     Screen.key("ctrl+v")
     app.root_word_menu(1)  # 词根优化
     suite.shot("optimised")
-    assert app.copy_all() == as_lines([("连衣裙女", "20"), ("修身", "40"), ("韩版", "5"), ("雪纺", "6")])
+    # Longest first; words of one length in the reverse of their order before.
+    assert app.copy_all() == as_lines([("连衣裙女", "20"), ("雪纺", "6"), ("韩版", "5"), ("修身", "40")])
     Screen.click(*app.list_row(1))
     Screen.click(*app.list_row(3), keys="ctrl")
     suite.shot("two_selected")
     app.root_word_menu(6)  # 删除选中
-    assert app.copy_all() == as_lines([("修身", "40"), ("雪纺", "6")])
+    assert app.copy_all() == as_lines([("雪纺", "6"), ("修身", "40")])
 
 
 def test_weight_dialog(suite):

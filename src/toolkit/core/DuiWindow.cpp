@@ -171,8 +171,11 @@ void DuiWindow::BuildCaption() {
 }
 
 void DuiWindow::CreateToolTip() {
+    // Not owned by the host window: a window that owns a popup cannot be made
+    // top-most in some systems (Wine puts it under its popup instead). The
+    // tooltip is top-most itself, and the host destroys it.
     m_toolTip.reset(CreateWindowExW(0, TOOLTIPS_CLASSW, L"", WS_POPUP | TTS_NOPREFIX | TTS_ALWAYSTIP, 0, 0, 0,
-                                    0, m_window, nullptr, GetModuleHandleW(nullptr), nullptr));
+                                    0, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr));
     if (!m_toolTip)
         return;
     SetWindowPos(m_toolTip.get(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE);

@@ -12,6 +12,7 @@ public:
     bool TopMost() const { return m_topMost; }
     // Makes the window always on top (or not) and the first item say the other.
     void SetTopMost(bool topMost);
+    const DuiMenu& Items() const { return m_menu; }
 
 private:
     void Fill();

@@ -5,6 +5,7 @@
 #include "toolkit/core/DuiButton.h"
 #include "toolkit/core/DuiWindow.h"
 #include "toolkit/core/ImageLoad.h"
+#include "toolkit/core/TextHelpers.h"
 #include "toolkit/core/ToolkitStartup.h"
 #include "util/CodePage.h"
 #include "words/BannedWordList.h"
@@ -95,6 +96,8 @@ void WeightDialog::Open(HWND owner, RowTable& list, Mode mode,
     button.fontSize = 12;
     controls->confirm.Create(window, {18, 92, 108, 30}, caption, button);
     controls->host.SetFocus(edit ? &controls->weight : &controls->word, false);
+    if (edit) // the weight as it stands is selected: typing replaces it
+        controls->weight.Select({1, 0}, {1, int(WideLength(controls->weight.Text()))});
 
     DialogControls& c = *controls;
     controls->confirm.SetEventHandler(

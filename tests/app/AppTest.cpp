@@ -1,0 +1,147 @@
+// The program's own pieces on real windows: the modifier the keyboard hook
+// reports, the caption menu's top-most toggle, and the weight dialog driven
+// through window messages.
+#include "app/CaptionMenu.h"
+#include "app/KeyboardShortcutHook.h"
+#include "toolkit/TestHost.h"
+#include "util/CodePage.h"
+#include "words/MemoryRowTable.h"
+#include "words/RootWordList.h"
+#include "words/WeightDialog.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+namespace {
+
+TEST(KeyboardShortcutHook, OneModifierIsRememberedTheLastOnePressed) {
+    const struct {
+        DWORD key;
+        bool down;
+        int held; // after the key
+    } keys[] = {
+        {VK_LCONTROL, true, kModifierControl}, {VK_LSHIFT, true, kModifierShift}, // replaces Ctrl
+        {'V', true, kModifierShift},                                  // so Ctrl, Shift, V reports (16, 86)
+        {'V', false, kModifierShift},          {VK_LSHIFT, false, 0}, // releasing any modifier clears it
+        {VK_RCONTROL, true, kModifierControl}, {VK_RMENU, true, kModifierAlt},
+        {VK_RWIN, true, kModifierWindows},     {VK_LCONTROL, false, 0},
+    };
+    int held = 0;
+    for (const auto& k : keys) {
+        held = HeldModifierAfter(held, k.key, k.down);
+        EXPECT_EQ(held, k.held) << k.key << (k.down ? " down" : " up");
+    }
+}
+
+TEST(CaptionMenu, TheToggleSetsTopMostAndTheFirstItemSaysTheOther) {
+    TestHost h;
+    CaptionMenu menu;
+    menu.Build(h.hwnd());
+    const auto topMost = [&] { return (GetWindowLongPtrW(h.hwnd(), GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; };
+    const struct {
+        bool set;
+        const char* firstItem; // UTF-8
+    } steps[] = {{true, "取消置顶"}, {false, "窗口置顶"}, {true, "取消置顶"}};
+    EXPECT_EQ(GbkToUtf8(WideToGbk(menu.Items().Item(1)->text)), "窗口置顶");
+    for (const auto& s : steps) {
+        menu.SetTopMost(s.set);
+        EXPECT_EQ(topMost(), s.set);
+        EXPECT_EQ(GbkToUtf8(WideToGbk(menu.Items().Item(1)->text)), s.firstItem);
+        EXPECT_EQ(menu.Items().Count(), 7); // the toggle, three contact items and three separators
+    }
+}
+
+// ---- The weight dialog ----
+
+WeightDialog* g_dialog = nullptr;
+std::function<void(HWND)> g_script;
+
+// Runs the script once the dialog is open (the dialog is modal: the test waits in it).
+void CALLBACK DriveDialog(HWND, UINT, UINT_PTR id, DWORD) {
+    if (!g_dialog || !g_dialog->Window())
+        return;
+    KillTimer(nullptr, id);
+    g_script(g_dialog->Window());
+}
+
+void Open(WeightDialog& dialog, HWND owner, RowTable& list, WeightDialog::Mode mode,
+          std::function<void(HWND)> script) {
+    g_dialog = &dialog;
+    g_script = std::move(script);
+    SetTimer(nullptr, 0, 20, DriveDialog);
+    dialog.Open(owner, list, mode, [] { return BannedWordList::FromText("ad\r\n"); });
+}
+
+void CALLBACK CloseDialog(HWND window, UINT, UINT_PTR, DWORD) {
+    PostMessageW(window, WM_CLOSE, 0, 0);
+}
+
+void Type(HWND window, const char* text) {
+    for (const char* c = text; *c; ++c)
+        PostMessageW(window, WM_CHAR, WPARAM(*c), 0);
+}
+
+void Confirm(HWND window) {
+    const LPARAM button = MAKELPARAM(18 + 54, 92 + 15);
+    PostMessageW(window, WM_MOUSEMOVE, 0, button);
+    PostMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, button);
+    PostMessageW(window, WM_LBUTTONUP, 0, button);
+}
+
+void Backspaces(HWND window, int count) {
+    for (int i = 0; i < count; ++i)
+        PostMessageW(window, WM_KEYDOWN, VK_BACK, 0);
+}
+
+TEST(WeightDialog, EditAddRefuseAndWhereTheListEnds) {
+    TestHost owner;
+    MemoryRowTable list;
+    AppendRootWord(list, "a", "5");
+    AppendRootWord(list, "b", "9");
+    list.SetCurrentRow(2);
+    WeightDialog dialog;
+
+    // An edit writes the weight box as it stands into the current row; the
+    // old weight is selected, so typing replaces it.
+    Open(dialog, owner.hwnd(), list, WeightDialog::Mode::Edit, [](HWND w) {
+        Type(w, "42x"); // the weight box takes digits only
+        Confirm(w);
+    });
+    EXPECT_EQ(list.CellText(2, kWeightColumn), "42");
+    EXPECT_EQ(list.VisibleRow(), 0); // after an edit the list stays where it was
+    EXPECT_TRUE(IsWindowEnabled(owner.hwnd()));
+
+    // A banned word is refused and the dialog stays open until closed.
+    int confirmations = 0;
+    Open(dialog, owner.hwnd(), list, WeightDialog::Mode::Add, [&](HWND w) {
+        Type(w, "ad");
+        Confirm(w);
+        ++confirmations;
+        SetTimer(w, 1, 300, CloseDialog);
+    });
+    EXPECT_EQ(confirmations, 1);
+    EXPECT_EQ(list.RowCount(), 2);
+    EXPECT_EQ(list.VisibleRow(), 0); // closed without confirming: the last confirmation was an edit
+
+    // An addition appends the word with the weight "1" and shows the last row.
+    Open(dialog, owner.hwnd(), list, WeightDialog::Mode::Add, [](HWND w) {
+        Type(w, "c");
+        Confirm(w);
+    });
+    ASSERT_EQ(list.RowCount(), 3);
+    EXPECT_EQ(list.CellText(3, kIdColumn), "3");
+    EXPECT_EQ(list.CellText(3, kWordColumn), "c");
+    EXPECT_EQ(list.CellText(3, kWeightColumn), "1");
+    EXPECT_EQ(list.VisibleRow(), 3);
+
+    // An empty weight is refused in the add mode, accepted in the edit mode.
+    Open(dialog, owner.hwnd(), list, WeightDialog::Mode::Edit, [](HWND w) {
+        Backspaces(w, 1); // the selected weight goes
+        Confirm(w);
+    });
+    EXPECT_EQ(list.CellText(2, kWeightColumn), "");
+}
+
+} // namespace

@@ -71,7 +71,7 @@ DuiButtonOptions CommandButtonFont() {
 
 } // namespace
 
-bool MainWindow::Create(HINSTANCE instance) {
+bool MainWindow::Create(HINSTANCE instance, bool animate) {
     if (!RegisterFormClass(instance, &MainWindow::FormProc))
         return false;
     m_window = CreateWindowExW(0, kFormClass, kCaption, WS_POPUP | WS_SYSMENU | WS_MINIMIZEBOX, kMainLeft,
@@ -86,11 +86,15 @@ bool MainWindow::Create(HINSTANCE instance) {
     skin.blur = true;
     if (!m_host.Create(m_window, skin))
         return false;
+    // Composed once, when everything is in place, not once per control.
+    m_host.SuspendPainting();
     BuildControls();
     WireCommands();
     m_frame.Visible(false);
+    m_host.ResumePainting();
+    m_host.RepaintAll();
     m_host.CloseAnimation(DuiAnimation::SwellThenShrink);
-    m_host.Show(DuiAnimation::WipeFromTop);
+    m_host.Show(animate ? DuiAnimation::WipeFromTop : DuiAnimation::None);
     return true;
 }
 

@@ -44,9 +44,9 @@ public:
     MainWindow(const MainWindow&) = delete;
     MainWindow& operator=(const MainWindow&) = delete;
 
-    // Makes the window and everything in it and shows it; false when the
-    // window or its host cannot be made.
-    bool Create(HINSTANCE instance);
+    // Makes the window and everything in it and shows it (with its opening
+    // animation, or at once); false when the window or its host cannot be made.
+    bool Create(HINSTANCE instance, bool animate = true);
     HWND Window() const { return m_window; }
 
     // ---- The controls other parts of the program work on ----

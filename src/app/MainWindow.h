@@ -3,8 +3,8 @@
 //
 //   control                         event           command
 //   导入词根                         click           import root words from a file
-//   开始组合 / 停止组合               click           start or stop a run (not yet)
-//   复制结果, 保存结果, 随机排序       click           the result commands (not yet)
+//   开始组合 / 停止组合               click           start or stop a run
+//   随机排序, 复制结果, 保存结果       click           shuffle, copy or save the results
 //   the zones over 权重 and 几率      click           reorder the list by weight or share
 //   the root-word list              right press     the root-word menu
 //   the caption's menu button       click           the caption menu
@@ -14,6 +14,8 @@
 #pragma once
 
 #include "app/CaptionMenu.h"
+#include "app/ResultCommands.h"
+#include "app/RunController.h"
 #include "app/RootWordMenu.h"
 #include "toolkit/controls/DuiBalloon.h"
 #include "toolkit/controls/DuiEdit.h"
@@ -53,6 +55,12 @@ public:
     DuiListView& RootWordList() { return m_rootWords; }
     DuiEdit& MainWordBox() { return m_mainWords; }
     DuiEdit& ResultBox() { return m_results; }
+    DuiListView& ResultHeader() { return m_resultHeader; }
+    DuiShineButton& StartButton() { return m_start; }
+    DuiPicture& GradientPicture() { return m_gradient; }
+    DuiEdit& LengthMinBox() { return m_lengthMin; }
+    DuiEdit& LengthMaxBox() { return m_lengthMax; }
+    RunController& Run() { return m_run; }
 
 private:
     static LRESULT CALLBACK FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
@@ -105,4 +113,6 @@ private:
     DuiLabel m_resultOverlay;
     DuiProgressBar m_idleProgress;
     DuiBalloon m_balloon;
+    RunController m_run;
+    ResultCommands m_resultCommands;
 };

@@ -31,7 +31,7 @@ constexpr char kShuffleHelp[] =
 // shortcut pastes only with the pointer strictly inside it.
 constexpr RECT kPasteArea{10, 160, 245, 455};
 
-DuiTopLevelRoutine Run(std::function<void()> action) {
+DuiTopLevelRoutine Do(std::function<void()> action) {
     return [action = std::move(action)](DuiControl*, UINT, WPARAM, LPARAM) { action(); };
 }
 
@@ -49,14 +49,32 @@ LRESULT CALLBACK MainWindow::FormProc(HWND window, UINT message, WPARAM wParam, 
         self->PasteFromShortcut();
         return 0;
     }
+    if (self && self->m_run.HandleMessage(message, wParam, lParam))
+        return 0;
     return DefWindowProcW(window, message, wParam, lParam);
 }
 
 void MainWindow::WireCommands() {
-    m_import.SetEventHandler(DuiEvtClick, Run([this] { m_rootWordMenu.Import(); }));
-    m_weightZone.SetEventHandler(DuiEvtClick, Run([this] { ReorderByWeight(m_rootWords); }));
-    m_shareZone.SetEventHandler(DuiEvtClick, Run([this] { ReorderByShare(m_rootWords); }));
-    m_rootWords.SetEventHandler(WM_RBUTTONDOWN, Run([this] { m_rootWordMenu.Popup(); }));
+    m_run.Attach({.window = m_window,
+                  .start = &m_start,
+                  .mainWords = &m_mainWords,
+                  .results = &m_results,
+                  .resultHeader = &m_resultHeader,
+                  .rootWords = &m_rootWords,
+                  .gradient = &m_gradient,
+                  .lengthMin = &m_lengthMin,
+                  .lengthMax = &m_lengthMax,
+                  .positionMin = &m_positionMin,
+                  .positionMax = &m_positionMax});
+    m_resultCommands.Attach(m_window, m_results);
+    m_start.SetEventHandler(DuiEvtClick, Do([this] { m_run.OnStartClick(); }));
+    m_shuffle.SetEventHandler(DuiEvtClick, Do([this] { m_resultCommands.Shuffle(); }));
+    m_copy.SetEventHandler(DuiEvtClick, Do([this] { m_resultCommands.Copy(); }));
+    m_save.SetEventHandler(DuiEvtClick, Do([this] { m_resultCommands.Save(); }));
+    m_import.SetEventHandler(DuiEvtClick, Do([this] { m_rootWordMenu.Import(); }));
+    m_weightZone.SetEventHandler(DuiEvtClick, Do([this] { ReorderByWeight(m_rootWords); }));
+    m_shareZone.SetEventHandler(DuiEvtClick, Do([this] { ReorderByShare(m_rootWords); }));
+    m_rootWords.SetEventHandler(WM_RBUTTONDOWN, Do([this] { m_rootWordMenu.Popup(); }));
     m_host.SetClickHook([this](HWND, DuiControl* control, WPARAM, LPARAM, int kind) {
         auto* button = dynamic_cast<DuiCaptionButton*>(control);
         if (kind == kDuiKindCaptionButton && button && button->ButtonKind() == DuiCaptionButtonKind::Menu)
@@ -72,8 +90,8 @@ void MainWindow::WireCommands() {
         {&m_shuffleHelp, kShuffleHelp},
     };
     for (const auto& help : helps) {
-        help.icon->SetEventHandler(DuiEvtMouseEnter, Run([this, text = help.text] { ShowHelp(text); }));
-        help.icon->SetEventHandler(DuiEvtMouseLeave, Run([this] { m_balloon.Hide(); }));
+        help.icon->SetEventHandler(DuiEvtMouseEnter, Do([this, text = help.text] { ShowHelp(text); }));
+        help.icon->SetEventHandler(DuiEvtMouseLeave, Do([this] { m_balloon.Hide(); }));
     }
     InstallKeyboardShortcutHook(
         [this](int heldModifier, int virtualKey) { OnKeyPress(heldModifier, virtualKey); });

@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include <shlobj.h>
+
 std::filesystem::path ProgramFolder() {
     std::wstring path(MAX_PATH, L'\0');
     for (;;) {
@@ -30,4 +32,11 @@ std::filesystem::path HelpTextPath() {
     const std::filesystem::path path = ProgramFolder() / L"\u4f7f\u7528\u8bf4\u660e.txt"; // 使用说明.txt
     std::error_code error;
     return std::filesystem::exists(path, error) ? path : std::filesystem::path();
+}
+
+std::wstring DesktopFolder() {
+    wchar_t path[MAX_PATH] = {};
+    if (FAILED(SHGetFolderPathW(nullptr, CSIDL_DESKTOPDIRECTORY, nullptr, SHGFP_TYPE_CURRENT, path)))
+        return {};
+    return path;
 }

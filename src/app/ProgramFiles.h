@@ -5,6 +5,7 @@
 #include "words/BannedWordList.h"
 
 #include <filesystem>
+#include <string>
 
 // The folder that holds the running program; empty when it cannot be told.
 std::filesystem::path ProgramFolder();
@@ -15,3 +16,6 @@ BannedWordList LoadBannedWords();
 
 // The help text beside the program; empty when it is not there.
 std::filesystem::path HelpTextPath();
+
+// The user's desktop, where the file dialogs start; empty when it cannot be told.
+std::wstring DesktopFolder();

@@ -11,19 +11,10 @@
 #include "words/RootWordImport.h"
 
 #include <commdlg.h>
-#include <shlobj.h>
 
 #include <functional>
 
 namespace {
-
-// The desktop folder, where the open dialog starts.
-std::wstring DesktopFolder() {
-    wchar_t path[MAX_PATH] = {};
-    if (FAILED(SHGetFolderPathW(nullptr, CSIDL_DESKTOPDIRECTORY, nullptr, SHGFP_TYPE_CURRENT, path)))
-        return {};
-    return path;
-}
 
 // The file the user picks, or nothing when the dialog is cancelled.
 std::optional<std::wstring> PickTextFile(HWND owner) {

@@ -182,6 +182,7 @@ TEST(MessageBoxes, FromAWorkerTheOwnerStaysUsableAndAnotherThreadCanCloseTheBox)
         options.mute = true;
         options.created = [&](HWND window, int, int) { box = window; };
         result = int(DuiMsgBox(owner.hwnd(), "\xB4\xED\xCE\xF3", options)); // 错误
+        ReleaseThreadResources();
     });
     while (!box)
         PumpMessagesFor(10);

@@ -118,9 +118,13 @@ struct ThreadResources {
     DibSurface scratch;
 };
 
+// Owned by a plain pointer: nothing of it runs when the thread detaches.
+thread_local ThreadResources* t_resources = nullptr;
+
 ThreadResources& ThisThread() {
-    thread_local ThreadResources resources;
-    return resources;
+    if (!t_resources)
+        t_resources = new ThreadResources;
+    return *t_resources;
 }
 
 // Guards the originals while a thread copies them.
@@ -130,6 +134,11 @@ std::mutex& OriginalsLock() {
 }
 
 } // namespace
+
+void ReleaseThreadResources() {
+    delete t_resources;
+    t_resources = nullptr;
+}
 
 GpFont* DefaultFont() {
     ThreadResources& mine = ThisThread();

@@ -51,6 +51,13 @@ GpBitmap* Artwork(DuiArtwork which);
 // cross-fades compose into it.
 DibSurface& ScratchBuffer(int width, int height);
 
+// A worker thread that showed toolkit windows calls this before it ends: its
+// copies above are released while GDI+ can still be called safely. Left to
+// the thread's end they would be released while the thread detaches from the
+// system's libraries, where GDI+ faults under Wine; a thread that never calls
+// this leaks them rather than risk that.
+void ReleaseThreadResources();
+
 // The major version of the running system, read without the compatibility
 // shims that make GetVersionEx lie.
 int ReadSystemMajorVersion();

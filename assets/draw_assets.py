@@ -37,7 +37,8 @@ checkbox-strip.png   51 x 17   list-view check boxes, 17 x 17 cells: x = 0
 question-icon.png    16 x 16   help icon (white "?" on a blue disc with a white
                                ring) shown beside input boxes.
 gradient-panel.png   50 x 400  pale green to pale yellow panel shown over the
-                               results box, corners rounded by 4 px.
+                               results box, corners rounded by 4 px; alpha 96,
+                               so that titles under it stay readable.
 program-icon.ico     16 x 16, 32 x 32 and 48 x 48 (32-bit DIB entries): the
                                program's icon, three white text lines and a
                                yellow spark on a rounded blue tile.
@@ -326,7 +327,7 @@ def question_icon():
 
 def gradient_panel():
     c = Canvas(50, 400)
-    c.fill(rect(0, 0, 50, 400, 4), vgradient(0, (214, 245, 214), 400, (255, 250, 205)))
+    c.fill(rect(0, 0, 50, 400, 4), vgradient(0, (214, 245, 214), 400, (255, 250, 205)), alpha=96 / 255)
     return c
 
 

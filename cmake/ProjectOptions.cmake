@@ -33,3 +33,11 @@ function(tc_test_program name)
         endif()
     endif()
 endfunction()
+
+# The resource compiler does not report the pictures a resource script reads:
+# a redrawn picture must still rebuild every program that carries it. Called
+# in each directory whose targets compile the script.
+file(GLOB TC_ASSET_PICTURES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/*.png ${PROJECT_SOURCE_DIR}/assets/*.ico)
+function(tc_resources_depend_on_assets script)
+    set_source_files_properties(${script} PROPERTIES OBJECT_DEPENDS "${TC_ASSET_PICTURES}")
+endfunction()

@@ -58,7 +58,7 @@ class Screen:
 
     @staticmethod
     def type(text):
-        run("xdotool", "type", "--delay", "30", text)
+        run("xdotool", "type", "--delay", "30", "--", text)
         time.sleep(0.3)
 
     @staticmethod

@@ -60,6 +60,7 @@ public:
     DuiPicture& GradientPicture() { return m_gradient; }
     DuiEdit& LengthMinBox() { return m_lengthMin; }
     DuiEdit& LengthMaxBox() { return m_lengthMax; }
+    DuiEdit& PositionMaxBox() { return m_positionMax; }
     RunController& Run() { return m_run; }
 
 private:

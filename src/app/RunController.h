@@ -81,6 +81,8 @@ public:
     HWND WorkerMessageBox() const { return m_messageBox.load(); }
     // The run's bar; made when the first run starts.
     const DuiProgressBar& ProgressBar() const { return m_progress; }
+    // What the last run gathered; nothing before the first run.
+    const TitleRunState* LastRunState() const { return m_run ? &m_run->State() : nullptr; }
     // Progress messages the worker posted in the last run.
     int ProgressPosts() const { return m_progressPosts.load(); }
 

@@ -8,7 +8,8 @@ the mouse and the keys, xclip for the clipboard) and what a user can see or take
 away: the clipboard, windows on the screen, exit codes, the screen itself. Each
 test saves a screenshot into the output folder.
 
-    app_e2e.py --exe TitleComposer.exe --wine-run build/win64/wine-run --out DIR [TEST ...]
+    app_e2e.py --exe TitleComposer.exe --probe e2e_probe.exe --titlegen titlegen.exe
+               --wine-run build/win64/wine-run --out DIR [TEST ...]
 
 The main window stands at (50, 50): a control's screen point is its place in
 the window plus (50, 50). The X keyboard focus follows the pointer (there is no
@@ -170,9 +171,46 @@ class App:
         self.root_word_menu(4)
         return Screen.clipboard()
 
+    def paste_words(self, words):
+        """Root words onto the list by Ctrl+V over it."""
+        Screen.set_clipboard(as_lines(words))
+        Screen.move(*self.at(120, 300))
+        Screen.key("ctrl+v")
+
+    def enter_main_words(self, text, typed=""):
+        """Into the main-word box: text pasted (the keyboard here types no Chinese), then typed."""
+        self.click(120, 100)
+        Screen.key("ctrl+a", "Delete")
+        if text:
+            Screen.set_clipboard(text)
+            Screen.key("ctrl+v")
+        if typed:
+            Screen.type(typed)
+
+    def start_button(self):
+        self.click(349 + 45, 463 + 27)  # 开始组合 / 停止组合
+
+    def results(self):
+        """The titles 复制结果 puts on the clipboard."""
+        Screen.set_clipboard("")
+        self.click(450 + 45, 463 + 27)
+        return [line for line in Screen.clipboard().split("\r\n") if line]
+
+    def wait_for_results(self, count, seconds=20):
+        return wait_for(lambda: (lambda titles: titles if len(titles) >= count else None)(self.results()),
+                        seconds, f"{count} titles")
+
 
 def weighted_words(count):
     return [(f"词根{i:02d}", str(1 + (i * 7) % 90)) for i in range(1, count + 1)]
+
+
+def check_titles(titles, main_words):
+    """Each title unique, 58-60 GBK bytes long and holding one of the main words."""
+    assert len(set(titles)) == len(titles), "a title came twice"
+    for title in titles:
+        assert 58 <= len(title.encode("gbk")) <= 60, f"{title!r} is {len(title.encode('gbk'))} bytes"
+        assert any(word in title for word in main_words), f"{title!r} holds no main word"
 
 
 def as_lines(words):
@@ -322,10 +360,94 @@ def test_caption_menu_top_most(suite):
         assert suite.top_most() == expected, f"top-most should read {expected}"
 
 
+def test_compose_copy_shuffle_and_save(suite):
+    app = suite.app().start()
+    app.paste_words(weighted_words(40))
+    app.enter_main_words("连衣裙", typed="--100")
+    app.start_button()
+    titles = app.wait_for_results(100, seconds=10)
+    suite.shot("composed")
+    assert len(titles) == 100, f"{len(titles)} titles"
+    check_titles(titles, ["连衣裙"])
+
+    app.click(579 + 30, 34 + 12)  # 随机排序
+    shuffled = app.results()
+    suite.shot("shuffled")
+    assert sorted(shuffled) == sorted(titles), "the shuffle changed the titles"
+
+    app.click(551 + 45, 463 + 27)  # 保存结果
+    dialog = wait_for(lambda: Screen.windows("Save|保存|另存为"), 20, "the save dialog")[0]
+    x, y, w, h = Screen.geometry(dialog)
+    Screen.move(x + w // 2, y + h // 2)
+    Screen.key("ctrl+a")
+    Screen.type(app.path("saved.txt"))
+    Screen.key("Return")
+    wait_for(lambda: not Screen.windows("Save|保存|另存为"), 20, "the dialog to close")
+    with open(os.path.join(app.folder, "saved.txt"), "rb") as f:
+        saved = f.read()
+    assert saved == "".join(t + "\r\n" for t in shuffled).encode("gbk"), "the file is not the titles in GBK"
+    loaded = run(suite.wine_run, suite.titlegen, "load", app.path("saved.txt")).stdout
+    words = [line.split("\t")[1] for line in loaded.splitlines() if line]
+    assert words == shuffled, "titlegen load read other titles back"
+
+
+def test_two_main_words(suite):
+    app = suite.app().start()
+    app.paste_words(weighted_words(40))
+    app.enter_main_words("连衣裙--100\r\n吊带裙--50")
+    app.start_button()
+    titles = app.wait_for_results(150, seconds=10)
+    suite.shot("two_main_words")
+    assert len(titles) == 150, f"{len(titles)} titles"
+    check_titles(titles[:100], ["连衣裙"])
+    check_titles(titles[100:], ["吊带裙"])
+
+
+def test_too_few_root_words(suite):
+    app = suite.app().start()
+    app.paste_words(weighted_words(14))
+    app.enter_main_words("连衣裙", typed="--100")
+    app.start_button()
+    box = wait_for(lambda: Screen.windows("^提示$"), 10, "the message box")
+    suite.shot("too_few_root_words")
+    x, y, w, h = Screen.geometry(box[0])
+    Screen.click(x + w - 48, y + h - 24)  # 确认
+    wait_for(lambda: not Screen.windows("^提示$"), 10, "the box to close")
+    time.sleep(0.5)
+    assert app.results() == [], "a run started"
+
+
+def test_stop_a_long_run(suite):
+    app = suite.app().start()
+    # Six bytes each, as 连衣裙 is: nine of them and the main word make 60.
+    digits = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ"
+    words = [(f"词根{digits[i // 36]}{digits[i % 36]}", str(1 + i % 100)) for i in range(300)]
+    app.paste_words(words)
+    main_words = ["连衣裙", "吊带裙", "半身裙", "背心裙", "衬衫裙"]
+    app.enter_main_words("\r\n".join(f"{w}--1999" for w in main_words))
+    app.start_button()
+    time.sleep(0.5)
+    suite.shot("long_run")
+    app.start_button()  # 停止组合
+    started = time.time()
+    titles = app.results()
+    answered = time.time() - started
+    suite.shot("stopped")
+    assert 0 < len(titles) < 5 * 1999, f"{len(titles)} titles"
+    check_titles(titles, main_words)
+    assert not Screen.windows("提示信息"), "a message of the stopped run is still open"
+    assert answered < 3, f"the window took {answered:.1f} s to copy the results"
+    # The next run starts at once and makes what it is asked for.
+    app.enter_main_words("连衣裙", typed="--10")
+    app.start_button()
+    assert len(app.wait_for_results(10, seconds=10)) == 10
+
+
 class Suite:
-    def __init__(self, exe, probe, wine_run, out):
+    def __init__(self, exe, probe, titlegen, wine_run, out):
         self.exe = exe
         self.probe = probe
+        self.titlegen = titlegen
         self.wine_run = wine_run
         self.out = out
         self.current = ""
@@ -360,6 +482,10 @@ TESTS = [
     test_weight_dialog,
     test_help_balloon_follows_the_mouse,
     test_caption_menu_top_most,
+    test_compose_copy_shuffle_and_save,
+    test_two_main_words,
+    test_too_few_root_words,
+    test_stop_a_long_run,
 ]
 
 
@@ -367,11 +493,12 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--exe", required=True)
     parser.add_argument("--probe", required=True)
+    parser.add_argument("--titlegen", required=True)
     parser.add_argument("--wine-run", required=True)
     parser.add_argument("--out", required=True)
     parser.add_argument("tests", nargs="*")
     args = parser.parse_args()
-    suite = Suite(args.exe, args.probe, args.wine_run, args.out)
+    suite = Suite(args.exe, args.probe, args.titlegen, args.wine_run, args.out)
     failures = 0
     for test in TESTS:
         if args.tests and test.__name__ not in args.tests:

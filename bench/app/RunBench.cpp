@@ -1,0 +1,162 @@
+// The generation run as the seller sees it, in the real main window:
+//   1. the start click to the results shown, for 连衣裙--1999 over 300 root
+//      words with weights 1..100 (goal: under 100 ms);
+//   2. a stop click during a long run to the window idle again (goal: under
+//      50 ms), split into the wait for the worker and the results shown;
+//   3. the share column of 2,000 root words after 20,000 titles, computed and
+//      shown in the list (goal: under 100 ms).
+// Medians of several rounds; "idle" means every pending message handled and
+// every paint on the screen.
+//   build/win64/wine-run build/win64/bench/app/run_bench.exe
+#include "app/MainWindow.h"
+#include "generate/RunResults.h"
+#include "toolkit/core/ToolkitStartup.h"
+#include "util/CodePage.h"
+#include "words/RootWordCommands.h"
+#include "words/RootWordList.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+double NowMs() {
+    LARGE_INTEGER frequency;
+    LARGE_INTEGER counter;
+    QueryPerformanceFrequency(&frequency);
+    QueryPerformanceCounter(&counter);
+    return double(counter.QuadPart) * 1000.0 / double(frequency.QuadPart);
+}
+
+void PumpUntilIdle() {
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    GdiFlush();
+}
+
+template <class Done>
+void PumpUntil(Done done) {
+    while (!done()) {
+        PumpUntilIdle();
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 1, QS_ALLINPUT);
+    }
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+// Two-character words (4 GBK bytes): thirteen and 连衣裙 make 58.
+void FillList(MainWindow& window, int count) {
+    const std::u16string pool = Utf8ToUtf16(
+        "春夏秋冬新款韩版修身显瘦时尚百搭气质优雅休闲宽松长短中大码女装潮流复古简约纯棉透气舒适高腰直筒阔腿九分"
+        "七分五分印花碎花格子条纹纯色拼接撞色刺绣蕾丝雪纺针织毛呢皮草羽绒棉服风衣外套卫衣衬衫背心吊带");
+    ClearRootWords(window.RootWordList());
+    int made = 0;
+    for (std::size_t i = 0; i < pool.size() && made < count; ++i)
+        for (std::size_t j = 0; j < pool.size() && made < count; ++j)
+            if (i != j) {
+                AppendRootWord(window.RootWordList(), Utf16ToGbk(std::u16string{pool[i], pool[j]}),
+                               std::to_string(1 + made % 100));
+                ++made;
+            }
+}
+
+std::size_t TitlesShown(MainWindow& window) {
+    const std::string text = window.ResultBox().Text();
+    if (text.empty())
+        return 0;
+    std::size_t lines = 1;
+    for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at + 2))
+        ++lines;
+    return lines;
+}
+
+bool Idle(MainWindow& window) {
+    return window.Run().CurrentState() == RunController::State::Idle;
+}
+
+} // namespace
+
+int wmain() {
+    if (!ToolkitStartup())
+        return 1;
+    static MainWindow window;
+    if (!window.Create(GetModuleHandleW(nullptr), false))
+        return 1;
+    PumpUntilIdle();
+    // The main word anywhere in 1-14: every attempt can succeed, so a line
+    // of 1999 ends without a message.
+    window.PositionMaxBox().SetText("14");
+
+    FillList(window, 300);
+    window.MainWordBox().SetText(Utf8ToGbk("连衣裙--1999"));
+    std::vector<double> startToShown;
+    for (int round = 0; round < 11; ++round) {
+        const double start = NowMs();
+        window.Run().OnStartClick();
+        PumpUntil([&] { return Idle(window); });
+        PumpUntilIdle();
+        startToShown.push_back(NowMs() - start);
+    }
+    const int posts = window.Run().ProgressPosts();
+    const std::size_t made = TitlesShown(window);
+
+    FillList(window, 2000);
+    std::string lines;
+    for (int i = 0; i < 60; ++i)
+        lines += Utf8ToGbk("连衣裙--1999\r\n");
+    window.MainWordBox().SetText(lines);
+    std::vector<double> stopWait, stopToIdle;
+    for (int round = 0; round < 7; ++round) {
+        window.Run().OnStartClick();
+        PumpUntil([&] { return window.Run().CurrentState() == RunController::State::Running; });
+        const double running = NowMs();
+        PumpUntil([&] { return NowMs() - running > 300; });
+        const double stop = NowMs();
+        window.Run().OnStartClick();
+        stopWait.push_back(NowMs() - stop);
+        PumpUntilIdle();
+        stopToIdle.push_back(NowMs() - stop);
+    }
+    const std::size_t stoppedTitles = TitlesShown(window);
+
+    // 20,000 titles over the 2,000 words, then the share column alone.
+    lines.clear();
+    for (int i = 0; i < 10; ++i)
+        lines += Utf8ToGbk("连衣裙--2000\r\n");
+    window.MainWordBox().SetText(lines);
+    window.Run().OnStartClick();
+    PumpUntil([&] { return Idle(window); });
+    PumpUntilIdle();
+    std::vector<double> shares;
+    DuiListView& list = window.RootWordList();
+    for (int round = 0; round < 7; ++round) {
+        const double start = NowMs();
+        const RunResults results = CollectRunResults(*window.Run().LastRunState(), ReadRootWords(list));
+        for (int row = 1; row <= list.RowCount(); ++row)
+            list.SetCellText(row, kShareColumn, results.shares[std::size_t(row - 1)], false);
+        list.Redraw();
+        PumpUntilIdle();
+        shares.push_back(NowMs() - start);
+    }
+
+    const double shown = Median(startToShown);
+    std::printf("start click to %zu titles shown (300 words):   %7.1f ms  (%.2f x the 100 ms goal), %d progress "
+                "messages\n",
+                made, shown, shown / 100, posts);
+    const double idle = Median(stopToIdle);
+    std::printf("stop click to the window idle (2000 words):      %7.1f ms  (%.2f x the 50 ms goal); the worker's end "
+                "%.1f ms; %zu titles shown\n",
+                idle, idle / 50, Median(stopWait), stoppedTitles);
+    const double share = Median(shares);
+    std::printf("shares of 2000 words after %zu titles, shown:  %7.1f ms  (%.2f x the 100 ms goal)\n",
+                TitlesShown(window), share, share / 100);
+    return 0;
+}

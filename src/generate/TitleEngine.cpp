@@ -86,6 +86,10 @@ std::size_t TitleEngine::DrawPosition() {
 
 TitleEngine::AttemptEnd TitleEngine::Attempt(const MainWordSpec& line) {
     if (++m_attempts == kAttemptLimit) {
+        // The limit counts the attempt that finds the line finished: without
+        // this, 1999 titles made in 1999 attempts would end with the failure.
+        if (NumberEquals(m_produced, line.RequestedCount()))
+            return AttemptEnd::LineDone;
         m_report.ShowMessage(CompositionFailedMessage());
         return AttemptEnd::Abandon;
     }

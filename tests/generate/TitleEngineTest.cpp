@@ -174,6 +174,19 @@ TEST_F(TitleEngineTest, GivesUpAfterTheAttemptLimit) {
     }
 }
 
+// 1999 titles in 1999 attempts: the attempt that would find the line
+// finished is the 2000th, and the line is finished, not failed.
+TEST_F(TitleEngineTest, TheLastTitleOnTheLastAttemptFinishesTheLine) {
+    input.AddWords(100);
+    input.minimum = input.maximum = "20"; // the main word and four words
+    input.positionMinimum = input.positionMaximum = "1";
+    EXPECT_EQ(Compose(mainWord + "--1999"), TitleEngine::LineEnd::NextLine);
+    ASSERT_EQ(input.positionReads, 1999) << "a title from every attempt (seeded)";
+    EXPECT_EQ(report.accepted, 1999);
+    EXPECT_TRUE(report.messages.empty());
+    EXPECT_EQ(Titles().size(), 1999u);
+}
+
 TEST_F(TitleEngineTest, ACountOfZeroEndsAtTheFirstRejectedStep) {
     input.AddWords(20);
     for (const char* count : {"0", "abc", ""}) {

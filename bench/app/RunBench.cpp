@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -113,24 +114,36 @@ int wmain() {
     for (int i = 0; i < 60; ++i)
         lines += Utf8ToGbk("连衣裙--1999\r\n");
     window.MainWordBox().SetText(lines);
-    std::vector<double> stopWait, stopToIdle;
-    for (int round = 0; round < 7; ++round) {
-        window.Run().OnStartClick();
-        PumpUntil([&] { return window.Run().CurrentState() == RunController::State::Running; });
-        const double running = NowMs();
-        PumpUntil([&] { return NowMs() - running > 300; });
-        const double stop = NowMs();
-        window.Run().OnStartClick();
-        stopWait.push_back(NowMs() - stop);
-        PumpUntilIdle();
-        stopToIdle.push_back(NowMs() - stop);
+    // Stopped early and late: the wait for the worker is short either way;
+    // what grows with the run is showing the titles it made.
+    struct Stopped {
+        double after = 0;
+        std::vector<double> toIdle;
+        std::size_t titles = 0;
+    };
+    std::array<Stopped, 2> stopped;
+    stopped[0].after = 30;
+    stopped[1].after = 300;
+    for (Stopped& at : stopped) {
+        for (int round = 0; round < 7; ++round) {
+            window.Run().OnStartClick();
+            PumpUntil([&] { return window.Run().CurrentState() == RunController::State::Running; });
+            const double running = NowMs();
+            PumpUntil([&] { return NowMs() - running > at.after; });
+            const double stop = NowMs();
+            window.Run().OnStartClick();
+            PumpUntilIdle();
+            at.toIdle.push_back(NowMs() - stop);
+        }
+        at.titles = TitlesShown(window);
     }
-    const std::size_t stoppedTitles = TitlesShown(window);
 
-    // 20,000 titles over the 2,000 words, then the share column alone.
+    // 20,000 titles over the 2,000 words (a line makes 1999 at most), then
+    // the share column alone.
     lines.clear();
     for (int i = 0; i < 10; ++i)
-        lines += Utf8ToGbk("连衣裙--2000\r\n");
+        lines += Utf8ToGbk("连衣裙--1999\r\n");
+    lines += Utf8ToGbk("连衣裙--10\r\n");
     window.MainWordBox().SetText(lines);
     window.Run().OnStartClick();
     PumpUntil([&] { return Idle(window); });
@@ -151,10 +164,12 @@ int wmain() {
     std::printf("start click to %zu titles shown (300 words):   %7.1f ms  (%.2f x the 100 ms goal), %d progress "
                 "messages\n",
                 made, shown, shown / 100, posts);
-    const double idle = Median(stopToIdle);
-    std::printf("stop click to the window idle (2000 words):      %7.1f ms  (%.2f x the 50 ms goal); the worker's end "
-                "%.1f ms; %zu titles shown\n",
-                idle, idle / 50, Median(stopWait), stoppedTitles);
+    for (Stopped& at : stopped) {
+        const double idle = Median(at.toIdle);
+        std::printf("stop click to the window idle, %3.0f ms in:       %7.1f ms  (%.2f x the 50 ms goal); %zu titles "
+                    "shown\n",
+                    at.after, idle, idle / 50, at.titles);
+    }
     const double share = Median(shares);
     std::printf("shares of 2000 words after %zu titles, shown:  %7.1f ms  (%.2f x the 100 ms goal)\n",
                 TitlesShown(window), share, share / 100);

@@ -56,6 +56,7 @@ LRESULT CALLBACK MainWindow::FormProc(HWND window, UINT message, WPARAM wParam, 
 
 void MainWindow::WireCommands() {
     m_run.Attach({.window = m_window,
+                  .host = &m_host,
                   .start = &m_start,
                   .mainWords = &m_mainWords,
                   .results = &m_results,

@@ -11,6 +11,7 @@
 #include <process.h>
 
 #include <chrono>
+#include <optional>
 
 namespace {
 
@@ -37,25 +38,62 @@ class RunController::Input : public TitleEngineInput {
 public:
     explicit Input(RunController& run) : m_run(run) {}
 
+    // What the start click read, for the run's start and its first line: the
+    // window thread is busy with the click and would keep the worker waiting.
+    // Later lines ask the window again.
+    void Prime(std::string mainWords, std::vector<RootWord> rows) {
+        m_primedText = std::move(mainWords);
+        m_primedRows = std::move(rows);
+    }
+    void ForgetPrimed() {
+        m_primedText.reset();
+        m_primedRows.reset();
+    }
+
     std::string MainWordBoxText() override {
+        if (m_primedText)
+            return *m_primedText;
         std::string text;
         RunReadRequest request{RunReadRequest::What::MainWords, &text, nullptr};
         SendMessageW(m_run.m_controls.window, kMsgRunRead, 0, reinterpret_cast<LPARAM>(&request));
         return text;
     }
     std::vector<RootWord> RootWords() override {
+        if (m_primedRows) {
+            std::vector<RootWord> rows = std::move(*m_primedRows);
+            m_primedRows.reset();
+            return rows;
+        }
         std::vector<RootWord> rows;
         RunReadRequest request{RunReadRequest::What::RootWords, nullptr, &rows};
         SendMessageW(m_run.m_controls.window, kMsgRunRead, 0, reinterpret_cast<LPARAM>(&request));
         return rows;
     }
-    std::string MinimumLengthText() override { return m_run.SettingText(LengthMin); }
-    std::string MaximumLengthText() override { return m_run.SettingText(LengthMax); }
-    std::string PositionMinimumText() override { return m_run.SettingText(PositionMin); }
-    std::string PositionMaximumText() override { return m_run.SettingText(PositionMax); }
+    std::string MinimumLengthText() override { return Setting(LengthMin); }
+    std::string MaximumLengthText() override { return Setting(LengthMax); }
+    std::string PositionMinimumText() override { return Setting(PositionMin); }
+    std::string PositionMaximumText() override { return Setting(PositionMax); }
 
 private:
+    // Read several times per attempt: the texts are copied again only after
+    // a box has changed.
+    const std::string& Setting(RunController::Setting setting) {
+        const std::uint32_t version = m_run.m_settingsVersion.load(std::memory_order_acquire);
+        if (version != m_version || !m_copied) {
+            std::lock_guard lock(m_run.m_settingsLock);
+            m_settings = m_run.m_settings;
+            m_version = m_run.m_settingsVersion.load(std::memory_order_relaxed);
+            m_copied = true;
+        }
+        return m_settings[setting];
+    }
+
     RunController& m_run;
+    std::optional<std::string> m_primedText;
+    std::optional<std::vector<RootWord>> m_primedRows;
+    std::array<std::string, SettingCount> m_settings;
+    std::uint32_t m_version = 0;
+    bool m_copied = false;
 };
 
 // Where the engine reports, from the worker thread: everything leaves as a
@@ -89,6 +127,8 @@ public:
     }
 
     void SetStartCaption(const std::string& caption) override {
+        // The first line is set up: later reads go to the window.
+        m_run.m_input->ForgetPrimed();
         const int stop = caption == StopCaptionText() ? 1 : 0;
         if (stop != m_caption) {
             m_caption = stop;
@@ -146,14 +186,10 @@ void RunController::Attach(const RunControls& controls) {
     }
 }
 
-std::string RunController::SettingText(Setting setting) {
-    std::lock_guard lock(m_settingsLock);
-    return m_settings[setting];
-}
-
 void RunController::SetSettingText(Setting setting, std::string text) {
     std::lock_guard lock(m_settingsLock);
     m_settings[setting] = std::move(text);
+    m_settingsVersion.fetch_add(1, std::memory_order_release);
 }
 
 void RunController::OnStartClick() {
@@ -165,12 +201,14 @@ void RunController::OnStartClick() {
     }
     if (m_state == State::Starting)
         return; // the worker has not reached its first line yet
-    m_controls.gradient->Visible(false);
-    m_controls.resultHeader->SetColumnText(2, ResultHeaderIdleText());
-    if (m_state == State::Idle)
-        Start();
-    else
-        Stop();
+    m_controls.host->ChangeInOnePresent([this] {
+        m_controls.gradient->Visible(false);
+        m_controls.resultHeader->SetColumnText(2, ResultHeaderIdleText());
+        if (m_state == State::Idle)
+            Start();
+        else
+            Stop();
+    });
 }
 
 void RunController::Start() {
@@ -185,6 +223,7 @@ void RunController::Start() {
     m_progressPending = false;
     m_progressPosts = 0;
     m_report->Begin(m_serial);
+    m_input->Prime(m_controls.mainWords->Text(), ReadRootWords(*m_controls.rootWords));
     m_run = std::make_unique<GenerationRun>(*m_input, *m_report, m_random);
     m_worker = reinterpret_cast<HANDLE>(_beginthreadex(nullptr, 0, &RunController::WorkerMain, this, 0, nullptr));
     if (m_worker)
@@ -217,8 +256,10 @@ void RunController::Finish(GenerationRun::End end) {
     m_state = State::Idle;
     if (end == GenerationRun::End::FormatError)
         return; // no title was made: the box stays empty and the picture hidden
-    m_controls.gradient->Visible(true);
-    ShowResults();
+    m_controls.host->ChangeInOnePresent([this] {
+        m_controls.gradient->Visible(true);
+        ShowResults();
+    });
 }
 
 void RunController::WaitForWorker() {

@@ -45,6 +45,7 @@ inline constexpr UINT kMsgRunEnded = WM_APP + 14;    // lParam: GenerationRun::E
 // The controls a run works on; all belong to the main window.
 struct RunControls {
     HWND window = nullptr;
+    DuiWindow* host = nullptr;
     DuiShineButton* start = nullptr;
     DuiEdit* mainWords = nullptr;
     DuiEdit* results = nullptr;
@@ -103,16 +104,17 @@ private:
     void ResetProgress(std::int32_t maximum);
     static unsigned __stdcall WorkerMain(void* self);
 
-    std::string SettingText(Setting setting);
     void SetSettingText(Setting setting, std::string text);
 
     RunControls m_controls;
     State m_state = State::Idle;
     DuiProgressBar m_progress;
 
-    // Written by the window thread, read by the worker.
+    // Written by the window thread, read by the worker. The version moves on
+    // every change, so the worker copies the texts only when one changed.
     std::mutex m_settingsLock;
     std::array<std::string, SettingCount> m_settings;
+    std::atomic<std::uint32_t> m_settingsVersion{0};
 
     // Shared with the worker while it runs.
     std::atomic<bool> m_stop{false};

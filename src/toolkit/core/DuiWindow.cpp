@@ -452,6 +452,22 @@ void DuiWindow::RepaintAll() {
     PaintRect(*this, {0, 0, float(m_width), float(m_height)}, true);
 }
 
+void DuiWindow::ChangeInOnePresent(const std::function<void()>& changes) {
+    if (m_paintingSuspended) {
+        changes();
+        return;
+    }
+    struct Resume {
+        DuiWindow& host;
+        ~Resume() {
+            host.ResumePainting();
+            host.RepaintAll();
+        }
+    } resume{*this};
+    SuspendPainting();
+    changes();
+}
+
 void DuiWindow::OnSize(UINT sizeType) {
     if (sizeType == SIZE_MINIMIZED)
         return;

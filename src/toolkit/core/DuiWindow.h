@@ -209,6 +209,11 @@ public:
     void ResumePainting() { m_paintingSuspended = false; }
     // Restores the background everywhere, composes every control and presents.
     void RepaintAll();
+    // Makes the changes with painting suspended (the controls still draw
+    // their own images), then composes and presents the window once: a burst
+    // of changes costs one present instead of one each. Inside a suspension
+    // the changes are simply made.
+    void ChangeInOnePresent(const std::function<void()>& changes);
 
     // True when the control is attached to this host and not destroyed: the
     // host checks every handle that reaches it in a message or timer.

@@ -4,13 +4,15 @@
 //   toolkit-demo             opens the window with the wipe from the top
 //   toolkit-demo --plain     the same window without an alpha: a window region
 //                            instead of the drawn shadow
-//   toolkit-demo --snapshot FILE.png
+//   toolkit-demo --snapshot FILE.png [--page 2]
 //                            saves the composed window with its alpha (shadow
-//                            included) as a PNG once it is shown, and exits
+//                            included) as a PNG once it is shown, and exits;
+//                            --page 2 shows the lists and the edit box first
 //
 // The buttons of the lowest group open a message box of each kind and a popup
 // menu with a sub-menu; the caption's menu button opens the same menu.
 #include "toolkit/controls/DuiCaptionButton.h"
+#include "toolkit/controls/DuiEdit.h"
 #include "toolkit/controls/DuiGroupBox.h"
 #include "toolkit/controls/DuiLabel.h"
 #include "toolkit/controls/DuiLinkLabel.h"
@@ -105,6 +107,7 @@ struct Demo {
     DuiListView report;
     DuiListView plainList;
     DuiListView icons;
+    DuiEdit notes;
     DuiMenu menu;
     DuiMenu more;
     int yesClicks = 0;
@@ -383,6 +386,16 @@ void BuildLists(Demo& demo, DuiOwner page) {
     demo.icons.Create(page, {16, 336, 400, 124}, icons);
     demo.icons.InsertColumn(0, G("词根"), 100);
     FillRows(demo.icons, 200, false);
+
+    // A multi-line box with Chinese text and its second and third lines selected.
+    DuiEditOptions notes;
+    notes.multiLine = true;
+    notes.scrollBars = DuiEditScrollBars::Vertical;
+    notes.text = G("连衣裙--100\r\n夏季新款 韩版 修身显瘦 雪纺 碎花 中长款\r\n"
+                   "高腰 气质 女装 学生 百搭\r\n选中的文字以高亮显示。\r\n"
+                   "输入法输入的中文、剪贴板里的文字都按 GBK 保存。");
+    demo.notes.Create(page, {430, 336, 204, 124}, notes);
+    demo.notes.Select({2, 0}, {4, 0});
 }
 
 void BuildControls(Demo& demo, HWND window) {
@@ -433,6 +446,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     if (!demo.host.Create(window, options))
         return 1;
     BuildControls(demo, window);
+    if (Argument(L"--page") == L"2")
+        ShowPage(demo, 1);
     demo.host.CloseAnimation(DuiAnimation::SwellThenShrink);
     demo.host.Show(DuiAnimation::WipeFromTop);
     if (const auto snapshot = Argument(L"--snapshot"))

@@ -219,6 +219,7 @@ void RunController::Start() {
     m_controls.results->SetText("");
     ++m_serial;
     m_stop = false;
+    m_workerEnded = false;
     m_accepted = 0;
     m_progressPending = false;
     m_progressPosts = 0;
@@ -239,6 +240,7 @@ unsigned __stdcall RunController::WorkerMain(void* parameter) {
         // Out of memory in the middle of a line: what was made is shown.
     }
     ReleaseThreadResources(); // the message boxes' pictures and font
+    self->m_workerEnded = true;
     self->m_report->Post(kMsgRunEnded, LPARAM(end));
     return 0;
 }
@@ -256,10 +258,8 @@ void RunController::Finish(GenerationRun::End end) {
     m_state = State::Idle;
     if (end == GenerationRun::End::FormatError)
         return; // no title was made: the box stays empty and the picture hidden
-    m_controls.host->ChangeInOnePresent([this] {
-        m_controls.gradient->Visible(true);
-        ShowResults();
-    });
+    m_controls.gradient->Visible(true);
+    ShowResults();
 }
 
 void RunController::WaitForWorker() {
@@ -318,6 +318,18 @@ bool RunController::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     // What a stopped or finished run left in the queue is dropped.
     if (std::uint32_t(wParam) != m_serial || m_state == State::Idle)
         return true;
+    if (message == kMsgRunEnded) {
+        m_controls.host->ChangeInOnePresent([this, lParam] {
+            m_progress.Position(m_accepted.load());
+            Finish(GenerationRun::End(lParam));
+        });
+        return true;
+    }
+    // Once the worker has ended, its end is already in the queue behind this
+    // message and presents the window once for all of them.
+    const bool quiet = m_workerEnded && !m_controls.host->PaintingSuspended();
+    if (quiet)
+        m_controls.host->SuspendPainting();
     switch (message) {
     case kMsgRunStarted:
         ResetProgress(std::int32_t(lParam));
@@ -333,10 +345,8 @@ bool RunController::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         if (lParam)
             m_state = State::Running;
         break;
-    case kMsgRunEnded:
-        m_progress.Position(m_accepted.load());
-        Finish(GenerationRun::End(lParam));
-        break;
     }
+    if (quiet)
+        m_controls.host->ResumePainting();
     return true;
 }

@@ -118,6 +118,9 @@ private:
 
     // Shared with the worker while it runs.
     std::atomic<bool> m_stop{false};
+    // Set by the worker just before it posts its end: what it posted before
+    // is then shown with the end, in one present.
+    std::atomic<bool> m_workerEnded{false};
     std::atomic<HWND> m_messageBox{nullptr};
     std::atomic<std::int32_t> m_accepted{0};
     std::atomic<bool> m_progressPending{false};

@@ -352,4 +352,47 @@ TEST(LayeredPresent, SendsWhatWasComposedSinceTheLastPresentAndNoMore) {
     second.Destroy();
 }
 
+TEST(LayeredPresent, ABurstOfChangesIsPresentedOnce) {
+    TestWindow window(400, 300);
+    RecordingHost host;
+    DuiWindowOptions options = TestHost::NoCaption();
+    options.alpha = 255;
+    ASSERT_TRUE(host.Create(window.get(), options));
+    TestControl first, second;
+    first.fill = second.fill = kRed;
+    first.Create(window.get(), {20, 20, 40, 40});
+    second.Create(window.get(), {200, 150, 40, 40});
+    PumpMessages();
+
+    host.presented.clear();
+    host.ChangeInOnePresent([&] {
+        first.Paint(kBlue);
+        first.Invalidate(); // posted: handled before the present, not after it
+        second.Paint(kGreen);
+        second.Move(240, 150, 40, 40);
+        EXPECT_TRUE(host.presented.empty());
+    });
+    ASSERT_EQ(host.presented.size(), 1u);
+    EXPECT_TRUE(Covers(host.presented[0], {0, 0, 400, 300}));
+    MSG left;
+    EXPECT_FALSE(PeekMessageW(&left, window.get(), DuiMsgInvalidate, DuiMsgEvent, PM_NOREMOVE));
+    PumpMessages();
+    EXPECT_EQ(host.presented.size(), 1u);
+    EXPECT_FALSE(host.PaintingSuspended());
+    EXPECT_EQ(PixelBlue(host.BackBuffer().Pixel(40, 40)), 255);
+    EXPECT_EQ(PixelGreen(host.BackBuffer().Pixel(260, 170)), 255);
+    EXPECT_EQ(host.BackBuffer().Pixel(220, 170), host.BackgroundCopy().Pixel(220, 170))
+        << "the old place shows the background again";
+
+    // Inside a suspension the changes are only made.
+    host.presented.clear();
+    host.SuspendPainting();
+    host.ChangeInOnePresent([&] { first.Paint(kGreen); });
+    EXPECT_TRUE(host.PaintingSuspended());
+    EXPECT_TRUE(host.presented.empty());
+    host.ResumePainting();
+    first.Destroy();
+    second.Destroy();
+}
+
 } // namespace

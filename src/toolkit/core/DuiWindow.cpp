@@ -466,6 +466,18 @@ void DuiWindow::ChangeInOnePresent(const std::function<void()>& changes) {
     } resume{*this};
     SuspendPainting();
     changes();
+    HandlePostedRequests();
+}
+
+void DuiWindow::HandlePostedRequests() {
+    // Bounded: a control that posts itself a request from each one it
+    // handles leaves the rest for the message loop.
+    MSG message;
+    for (int handled = 0; handled < 256; ++handled) {
+        if (!PeekMessageW(&message, m_window, DuiMsgInvalidate, DuiMsgEvent, PM_REMOVE))
+            return;
+        DispatchMessageW(&message);
+    }
 }
 
 void DuiWindow::OnSize(UINT sizeType) {

@@ -210,9 +210,10 @@ public:
     // Restores the background everywhere, composes every control and presents.
     void RepaintAll();
     // Makes the changes with painting suspended (the controls still draw
-    // their own images), then composes and presents the window once: a burst
-    // of changes costs one present instead of one each. Inside a suspension
-    // the changes are simply made.
+    // their own images), handles the repaints and events the controls posted
+    // meanwhile, then composes and presents the window once: a burst of
+    // changes costs one present instead of one each. Inside a suspension the
+    // changes are simply made.
     void ChangeInOnePresent(const std::function<void()>& changes);
 
     // True when the control is attached to this host and not destroyed: the
@@ -233,6 +234,8 @@ private:
     static void CALLBACK FadeTimerProc(HWND window, UINT message, UINT_PTR id, DWORD time) noexcept;
 
     LRESULT CallDefault(UINT message, WPARAM wParam, LPARAM lParam);
+    // Dispatches the invalidations and events controls posted to this window.
+    void HandlePostedRequests();
     void Register(DuiControl* control) { m_live.insert(control); }
     void Forget(DuiControl* control);
     void StoreOptions(const DuiWindowOptions& options);

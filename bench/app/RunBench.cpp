@@ -2,12 +2,14 @@
 //   1. the start click to the results shown, for 连衣裙--1999 over 300 root
 //      words with weights 1..100 (goal: under 100 ms);
 //   2. a stop click during a long run to the window idle again (goal: under
-//      50 ms), split into the wait for the worker and the results shown;
+//      50 ms), the run stopped early and late: the wait for the worker is
+//      short either way, showing the titles made grows with them;
 //   3. the share column of 2,000 root words after 20,000 titles, computed and
 //      shown in the list (goal: under 100 ms).
 // Medians of several rounds; "idle" means every pending message handled and
 // every paint on the screen.
 //   build/win64/wine-run build/win64/bench/app/run_bench.exe
+#include "BenchClock.h"
 #include "app/MainWindow.h"
 #include "generate/RunResults.h"
 #include "toolkit/core/ToolkitStartup.h"
@@ -22,14 +24,6 @@
 #include <vector>
 
 namespace {
-
-double NowMs() {
-    LARGE_INTEGER frequency;
-    LARGE_INTEGER counter;
-    QueryPerformanceFrequency(&frequency);
-    QueryPerformanceCounter(&counter);
-    return double(counter.QuadPart) * 1000.0 / double(frequency.QuadPart);
-}
 
 void PumpUntilIdle() {
     MSG message;

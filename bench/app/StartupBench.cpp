@@ -3,20 +3,13 @@
 // paints, until the first complete frame is on the screen (goal: under 500
 // ms). Run a few times; each run is a fresh process, as a seller's start is.
 //   build/win64/wine-run build/win64/bench/app/startup_bench.exe
+#include "BenchClock.h"
 #include "app/MainWindow.h"
 #include "toolkit/core/ToolkitStartup.h"
 
 #include <cstdio>
 
 namespace {
-
-double NowMs() {
-    LARGE_INTEGER frequency;
-    LARGE_INTEGER counter;
-    QueryPerformanceFrequency(&frequency);
-    QueryPerformanceCounter(&counter);
-    return double(counter.QuadPart) * 1000.0 / double(frequency.QuadPart);
-}
 
 // Milliseconds since the process was made, as the system counts it.
 double SinceProcessStart() {

@@ -8,6 +8,7 @@
 //   3. reading that text back from another thread (goal: under 50 ms).
 // Prints the median and the mean of several runs and the ratio to each goal.
 //   build/win64/wine-run build/win64/bench/toolkit/edit_bench.exe
+#include "BenchClock.h"
 #include "toolkit/controls/DuiEdit.h"
 #include "toolkit/core/Composition.h"
 #include "toolkit/core/DuiWindow.h"
@@ -30,14 +31,6 @@ constexpr int kLines = 100000;
 // The result box: multi-line, wrapping, a vertical bar, 新宋体.
 constexpr DuiRect kResultBox{20, 60, 420, 400};
 const char* const kResultFont = "\xD0\xC2\xCB\xCE\xCC\xE5";
-
-double NowMs() {
-    LARGE_INTEGER frequency;
-    LARGE_INTEGER counter;
-    QueryPerformanceFrequency(&frequency);
-    QueryPerformanceCounter(&counter);
-    return double(counter.QuadPart) * 1000.0 / double(frequency.QuadPart);
-}
 
 struct Figures {
     double median;

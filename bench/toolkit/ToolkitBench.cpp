@@ -13,6 +13,7 @@
 //      and a click (goal: under 16 ms each), and deleting 1,000 selected rows
 //      (goal: under 100 ms).
 // Prints the median and the mean of many runs and the ratio to each goal.
+#include "BenchClock.h"
 #include "toolkit/controls/DuiListView.h"
 #include "toolkit/core/Composition.h"
 #include "toolkit/core/DrawHelpers.h"
@@ -74,14 +75,6 @@ private:
         return format;
     }();
 };
-
-double NowMs() {
-    LARGE_INTEGER frequency;
-    LARGE_INTEGER counter;
-    QueryPerformanceFrequency(&frequency);
-    QueryPerformanceCounter(&counter);
-    return double(counter.QuadPart) * 1000.0 / double(frequency.QuadPart);
-}
 
 struct Figures {
     double median;

@@ -300,21 +300,30 @@ bool Covers(const RECT& outer, const DuiRect& inner) {
            outer.bottom >= inner.Bottom();
 }
 
-TEST(LayeredPresent, SendsWhatWasComposedSinceTheLastPresentAndNoMore) {
-    TestWindow window(400, 300);
+// A 400 x 300 layered host with two red squares.
+class LayeredPresent : public ::testing::Test {
+protected:
+    void SetUp() override {
+        DuiWindowOptions options = TestHost::NoCaption();
+        options.alpha = 255;
+        ASSERT_TRUE(host.Create(window.get(), options));
+        ASSERT_FALSE(host.presented.empty());
+        EXPECT_TRUE(Covers(host.presented.back(), {0, 0, 400, 300})) << "creation presents the whole window";
+        first.fill = second.fill = kRed;
+        first.Create(window.get(), {20, 20, 40, 40});
+        second.Create(window.get(), {200, 150, 40, 40});
+        PumpMessages();
+    }
+    void TearDown() override {
+        first.Destroy();
+        second.Destroy();
+    }
+    TestWindow window{400, 300};
     RecordingHost host;
-    DuiWindowOptions options = TestHost::NoCaption();
-    options.alpha = 255;
-    ASSERT_TRUE(host.Create(window.get(), options));
-    ASSERT_FALSE(host.presented.empty());
-    EXPECT_TRUE(Covers(host.presented.back(), {0, 0, 400, 300})) << "creation presents the whole window";
-
     TestControl first, second;
-    first.fill = second.fill = kRed;
-    first.Create(window.get(), {20, 20, 40, 40});
-    second.Create(window.get(), {200, 150, 40, 40});
-    PumpMessages();
+};
 
+TEST_F(LayeredPresent, SendsWhatWasComposedSinceTheLastPresentAndNoMore) {
     // Composed without presenting, then a repaint elsewhere: one present covers both.
     host.presented.clear();
     PaintRect(host, first.Rect(), false);
@@ -348,22 +357,9 @@ TEST(LayeredPresent, SendsWhatWasComposedSinceTheLastPresentAndNoMore) {
     host.Present();
     ASSERT_EQ(host.presented.size(), 1u);
     EXPECT_TRUE(Covers(host.presented[0], {0, 0, 400, 300}));
-    first.Destroy();
-    second.Destroy();
 }
 
-TEST(LayeredPresent, ABurstOfChangesIsPresentedOnce) {
-    TestWindow window(400, 300);
-    RecordingHost host;
-    DuiWindowOptions options = TestHost::NoCaption();
-    options.alpha = 255;
-    ASSERT_TRUE(host.Create(window.get(), options));
-    TestControl first, second;
-    first.fill = second.fill = kRed;
-    first.Create(window.get(), {20, 20, 40, 40});
-    second.Create(window.get(), {200, 150, 40, 40});
-    PumpMessages();
-
+TEST_F(LayeredPresent, ABurstOfChangesIsPresentedOnce) {
     host.presented.clear();
     host.ChangeInOnePresent([&] {
         first.Paint(kBlue);
@@ -391,8 +387,6 @@ TEST(LayeredPresent, ABurstOfChangesIsPresentedOnce) {
     EXPECT_TRUE(host.PaintingSuspended());
     EXPECT_TRUE(host.presented.empty());
     host.ResumePainting();
-    first.Destroy();
-    second.Destroy();
 }
 
 } // namespace

@@ -199,6 +199,19 @@ TEST_F(ListViews, TheWheelScrollsOnlyWhenNeededAndNeverPastTheLastRow) {
     EXPECT_EQ(list.LastVisibleRow(), 40);
     SendMessageW(h.hwnd(), WM_MOUSEWHEEL, MAKEWPARAM(0, 120), 0);
     EXPECT_EQ(list.VerticalOffset(), -(list.ContentHeight() - int(list.RowsArea().height)) + step);
+
+    // Scrolled to the end, rows deleted from the end: the new last row comes
+    // down to the bottom edge instead of leaving an empty band.
+    for (int i = 0; i < 30; ++i)
+        SendMessageW(h.hwnd(), WM_MOUSEWHEEL, MAKEWPARAM(0, WORD(-120)), 0);
+    list.DeleteRows({36, 37, 38, 39, 40});
+    PumpMessages();
+    EXPECT_EQ(list.RowRect(35).Bottom(), list.RowsArea().height);
+    EXPECT_EQ(list.VerticalBar().Position(), -list.VerticalOffset());
+    EXPECT_EQ(list.LastVisibleRow(), 35);
+    list.DeleteRow(35);
+    PumpMessages();
+    EXPECT_EQ(list.RowRect(34).Bottom(), list.RowsArea().height);
 }
 
 TEST_F(ListViews, EnsureVisibleScrollsOnlyARowOutOfSight) {

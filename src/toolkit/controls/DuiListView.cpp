@@ -160,6 +160,13 @@ void DuiListView::UpdateVerticalBar() {
     if (tall) {
         m_vBar.Maximum(m_contentHeight - int(m_rowsArea.height));
         m_rowsArea.width = m_viewRect.width - kBarThickness;
+        if (m_offsetY < -MaxScroll()) {
+            // Rows went from below the view: the last row comes down to the
+            // bottom edge, leaving no empty band under it.
+            SetVerticalOffset(m_offsetY);
+            m_vBar.Position(-m_offsetY);
+            MarkAllDirty();
+        }
     } else {
         m_rowsArea.width = m_viewRect.width;
         if (m_offsetY != 0) {

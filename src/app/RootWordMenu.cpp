@@ -89,6 +89,12 @@ void RootWordMenu::Import() {
 
 void RootWordMenu::Paste() {
     const std::optional<std::wstring> text = ReadClipboardText(m_owner);
+    if (!text && ClipboardHasText()) {
+        // Text is there but another program holds the clipboard: an empty
+        // paste would clear the list.
+        Warn(m_owner, "剪贴板正被其他程序占用，请稍后再粘贴。\r\n词根列表没有改动。");
+        return;
+    }
     const std::u16string utf16 = text ? std::u16string(text->begin(), text->end()) : std::u16string();
     PasteRootWords(Utf16ToGbk(utf16), LoadBannedWords(), *m_list);
 }

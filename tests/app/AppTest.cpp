@@ -1,9 +1,12 @@
 // The program's own pieces on real windows: the modifier the keyboard hook
-// reports, the caption menu's top-most toggle, and the weight dialog driven
-// through window messages.
+// reports, the caption menu's top-most toggle, the root-word paste, and the
+// weight dialog driven through window messages.
+#include "ModalBoxes.h"
 #include "app/CaptionMenu.h"
 #include "app/KeyboardShortcutHook.h"
+#include "app/RootWordMenu.h"
 #include "toolkit/TestHost.h"
+#include "toolkit/controls/ClipboardText.h"
 #include "util/CodePage.h"
 #include "words/MemoryRowTable.h"
 #include "words/RootWordList.h"
@@ -12,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -51,6 +55,63 @@ TEST(CaptionMenu, TheToggleSetsTopMostAndTheFirstItemSaysTheOther) {
         EXPECT_EQ(GbkToUtf8(WideToGbk(menu.Items().Item(1)->text)), s.firstItem);
         EXPECT_EQ(menu.Items().Count(), 7); // the toggle, three contact items and three separators
     }
+}
+
+// ---- Paste ----
+
+// Another program holding the clipboard open, until the holder goes.
+class ClipboardHolder {
+public:
+    ClipboardHolder() {
+        m_thread = std::thread([this] {
+            m_held = OpenClipboard(nullptr) != FALSE;
+            SetEvent(m_opened);
+            WaitForSingleObject(m_release, 10000);
+            if (m_held)
+                CloseClipboard();
+        });
+        WaitForSingleObject(m_opened, 5000);
+    }
+    ~ClipboardHolder() {
+        SetEvent(m_release);
+        m_thread.join();
+        CloseHandle(m_opened);
+        CloseHandle(m_release);
+    }
+    bool Held() const { return m_held; }
+
+private:
+    HANDLE m_opened = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    HANDLE m_release = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    bool m_held = false;
+    std::thread m_thread;
+};
+
+TEST(RootWordPaste, ABusyClipboardLeavesTheListAsItWas) {
+    TestHost h;
+    DuiListView list;
+    list.Create(h.hwnd(), {10, 10, 237, 300});
+    for (const char* caption : {"ID", "商品词根", "权重", "几率"})
+        list.InsertColumn(0, Utf8ToGbk(caption), 50);
+    AppendRootWord(list, "a", "5");
+    AppendRootWord(list, "b", "9");
+    RootWordMenu menu;
+    menu.Build(h.hwnd(), list);
+    ASSERT_TRUE(WriteClipboardText(h.hwnd(), L"c\t7\r\n"));
+    {
+        ClipboardHolder holder;
+        ASSERT_TRUE(holder.Held());
+        CloseTheNextBoxOf(h.hwnd());
+        menu.Paste(); // returns when the warning is closed
+        EXPECT_EQ(GbkToUtf8(WideToGbk(ClosedBoxTitle())), "提示信息：");
+        EXPECT_EQ(list.RowCount(), 2);
+        EXPECT_EQ(list.CellText(2, kWordColumn), "b");
+    }
+    menu.Paste(); // free again: the clipboard's words replace the list
+    ASSERT_EQ(list.RowCount(), 1);
+    EXPECT_EQ(list.CellText(1, kWordColumn), "c");
+    EXPECT_EQ(list.CellText(1, kWeightColumn), "7");
+    list.Destroy();
 }
 
 // ---- The weight dialog ----

@@ -1,6 +1,7 @@
 // Generation runs in the real main window: the worker thread, what the window
 // shows at the end and after a stop, the messages of both threads, and the
 // result commands.
+#include "ModalBoxes.h"
 #include "app/MainWindow.h"
 #include "app/ResultCommands.h"
 #include "toolkit/controls/ClipboardText.h"
@@ -59,33 +60,11 @@ void Pump() {
     }
 }
 
-// The message boxes the window thread shows are modal: a timer closes the
-// first one that appears and keeps its title.
-std::wstring g_closedBoxTitle;
-HWND g_mainWindow = nullptr;
-
-BOOL CALLBACK CloseOwnBox(HWND window, LPARAM) {
-    if (window == g_mainWindow || !IsWindowVisible(window) || GetWindow(window, GW_OWNER) != g_mainWindow)
-        return TRUE;
-    wchar_t title[128] = {};
-    GetWindowTextW(window, title, int(std::size(title)));
-    g_closedBoxTitle = title;
-    PostMessageW(window, WM_CLOSE, 0, 0);
-    return FALSE;
-}
-
-void CALLBACK CloseBoxTimer(HWND, UINT, UINT_PTR id, DWORD) {
-    EnumThreadWindows(GetCurrentThreadId(), CloseOwnBox, 0);
-    if (!g_closedBoxTitle.empty())
-        KillTimer(nullptr, id);
-}
-
 class RunTest : public testing::Test {
 protected:
     static void SetUpTestSuite() {
         s_window = new MainWindow;
         ASSERT_TRUE(s_window->Create(GetModuleHandleW(nullptr), false));
-        g_mainWindow = s_window->Window();
     }
 
     void SetUp() override {
@@ -286,10 +265,9 @@ TEST_F(RunTest, TheChecksBeforeStartRefuseAndStartNothing) {
         SCOPED_TRACE(c.lines);
         FillList(c.rows);
         w().ResultBox().SetText(Zh("上一次的标题"));
-        g_closedBoxTitle.clear();
-        SetTimer(nullptr, 0, 20, CloseBoxTimer);
+        CloseTheNextBoxOf(w().Window());
         Start(c.lines); // returns when the box is closed
-        EXPECT_EQ(GbkToUtf8(WideToGbk(g_closedBoxTitle)), c.title);
+        EXPECT_EQ(GbkToUtf8(WideToGbk(ClosedBoxTitle())), c.title);
         EXPECT_EQ(w().Run().CurrentState(), RunController::State::Idle);
         EXPECT_EQ(Utf8(w().ResultBox().Text()), "上一次的标题");
     }

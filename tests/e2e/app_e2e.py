@@ -417,16 +417,24 @@ def test_too_few_root_words(suite):
     assert app.results() == [], "a run started"
 
 
-def test_stop_a_long_run(suite):
-    app = suite.app().start()
+LONG_RUN_MAIN_WORDS = ["连衣裙", "吊带裙", "半身裙", "背心裙", "衬衫裙"]
+
+
+def start_a_long_run(app):
+    """300 weighted words and five main words at 1999 titles each, started."""
     # Six bytes each, as 连衣裙 is: nine of them and the main word make 60.
     digits = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ"
     words = [(f"词根{digits[i // 36]}{digits[i % 36]}", str(1 + i % 100)) for i in range(300)]
     app.paste_words(words)
-    main_words = ["连衣裙", "吊带裙", "半身裙", "背心裙", "衬衫裙"]
-    app.enter_main_words("\r\n".join(f"{w}--1999" for w in main_words))
+    app.enter_main_words("\r\n".join(f"{w}--1999" for w in LONG_RUN_MAIN_WORDS))
     app.start_button()
     time.sleep(0.5)
+
+
+def test_stop_a_long_run(suite):
+    app = suite.app().start()
+    start_a_long_run(app)
+    main_words = LONG_RUN_MAIN_WORDS
     suite.shot("long_run")
     app.start_button()  # 停止组合
     started = time.time()
@@ -441,6 +449,19 @@ def test_stop_a_long_run(suite):
     app.enter_main_words("连衣裙", typed="--10")
     app.start_button()
     assert len(app.wait_for_results(10, seconds=10)) == 10
+
+
+def test_closing_during_a_run_ends_the_program(suite):
+    app = suite.app().start()
+    # The first line cannot make 1999 titles with the main word at 1-15 of
+    # ten words: the worker's 组合失败 box is open over the running window.
+    start_a_long_run(app)
+    wait_for(lambda: Screen.windows("^提示$"), 10, "the worker's message box")
+    suite.shot("running")
+    app.click(650 - 5 - 12 - 28 + 14, 7 + 9)  # the caption's close button
+    code = app.process.wait(timeout=10)
+    assert code == 0, f"the program ended with {code}"
+    assert not Screen.windows(TITLE), "a window of the program is still there"
 
 
 class Suite:
@@ -486,6 +507,7 @@ TESTS = [
     test_two_main_words,
     test_too_few_root_words,
     test_stop_a_long_run,
+    test_closing_during_a_run_ends_the_program,
 ]
 
 

@@ -9,7 +9,7 @@
 // Medians of several rounds; "idle" means every pending message handled and
 // every paint on the screen.
 //   build/win64/wine-run build/win64/bench/app/run_bench.exe
-#include "BenchClock.h"
+#include "WineBench.h"
 #include "app/MainWindow.h"
 #include "generate/RunResults.h"
 #include "toolkit/core/ToolkitStartup.h"
@@ -40,11 +40,6 @@ void PumpUntil(Done done) {
         PumpUntilIdle();
         MsgWaitForMultipleObjects(0, nullptr, FALSE, 1, QS_ALLINPUT);
     }
-}
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
 }
 
 // Two-character words (4 GBK bytes): thirteen and 连衣裙 make 58.
@@ -154,17 +149,17 @@ int wmain() {
         shares.push_back(NowMs() - start);
     }
 
-    const double shown = Median(startToShown);
+    const double shown = Summarise(startToShown).median;
     std::printf("start click to %zu titles shown (300 words):   %7.1f ms  (%.2f x the 100 ms goal), %d progress "
                 "messages\n",
                 made, shown, shown / 100, posts);
     for (Stopped& at : stopped) {
-        const double idle = Median(at.toIdle);
+        const double idle = Summarise(at.toIdle).median;
         std::printf("stop click to the window idle, %3.0f ms in:       %7.1f ms  (%.2f x the 50 ms goal); %zu titles "
                     "shown\n",
                     at.after, idle, idle / 50, at.titles);
     }
-    const double share = Median(shares);
+    const double share = Summarise(shares).median;
     std::printf("shares of 2000 words after %zu titles, shown:  %7.1f ms  (%.2f x the 100 ms goal)\n",
                 TitlesShown(window), share, share / 100);
     return 0;

@@ -3,7 +3,7 @@
 // paints, until the first complete frame is on the screen (goal: under 500
 // ms). Run a few times; each run is a fresh process, as a seller's start is.
 //   build/win64/wine-run build/win64/bench/app/startup_bench.exe
-#include "BenchClock.h"
+#include "WineBench.h"
 #include "app/MainWindow.h"
 #include "toolkit/core/ToolkitStartup.h"
 

@@ -8,7 +8,7 @@
 //   3. reading that text back from another thread (goal: under 50 ms).
 // Prints the median and the mean of several runs and the ratio to each goal.
 //   build/win64/wine-run build/win64/bench/toolkit/edit_bench.exe
-#include "BenchClock.h"
+#include "WineBench.h"
 #include "toolkit/controls/DuiEdit.h"
 #include "toolkit/core/Composition.h"
 #include "toolkit/core/DuiWindow.h"
@@ -32,54 +32,8 @@ constexpr int kLines = 100000;
 constexpr DuiRect kResultBox{20, 60, 420, 400};
 const char* const kResultFont = "\xD0\xC2\xCB\xCE\xCC\xE5";
 
-struct Figures {
-    double median;
-    double mean;
-};
-
-Figures Summarise(std::vector<double> times) {
-    std::sort(times.begin(), times.end());
-    return {times[times.size() / 2], std::accumulate(times.begin(), times.end(), 0.0) / double(times.size())};
-}
-
-// Times `work` only; `setup` runs untimed before each run.
-Figures Measure(int runs, const std::function<void()>& work, const std::function<void()>& setup = {}) {
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        if (setup)
-            setup();
-        const double start = NowMs();
-        work();
-        GdiFlush();
-        times.push_back(NowMs() - start);
-    }
-    return Summarise(std::move(times));
-}
-
-void Report(const char* what, const Figures& f, double goalMs) {
-    if (goalMs > 0)
-        std::printf("%-58s median %8.3f ms  mean %8.3f ms  (%.2f x the %.0f ms goal)\n", what, f.median,
-                    f.mean, f.median / goalMs, goalMs);
-    else
-        std::printf("%-58s median %8.3f ms  mean %8.3f ms\n", what, f.median, f.mean);
-}
-
-LRESULT CALLBACK BenchWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
-    return DefWindowProcW(window, message, wParam, lParam);
-}
-
 HWND MakeWindow() {
-    static const bool registered = [] {
-        WNDCLASSEXW windowClass{};
-        windowClass.cbSize = sizeof windowClass;
-        windowClass.lpfnWndProc = BenchWindowProc;
-        windowClass.hInstance = GetModuleHandleW(nullptr);
-        windowClass.lpszClassName = L"TcEditBench";
-        return RegisterClassExW(&windowClass) != 0;
-    }();
-    (void)registered;
-    return CreateWindowExW(0, L"TcEditBench", L"edit bench", WS_POPUP | WS_SYSMENU, 20, 20, kWidth, kHeight,
-                           nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    return MakeBenchWindow(WS_POPUP | WS_SYSMENU, kWidth, kHeight);
 }
 
 void PumpMessages() {

@@ -13,7 +13,7 @@
 //      and a click (goal: under 16 ms each), and deleting 1,000 selected rows
 //      (goal: under 100 ms).
 // Prints the median and the mean of many runs and the ratio to each goal.
-#include "BenchClock.h"
+#include "WineBench.h"
 #include "toolkit/controls/DuiListView.h"
 #include "toolkit/core/Composition.h"
 #include "toolkit/core/DrawHelpers.h"
@@ -76,54 +76,16 @@ private:
     }();
 };
 
-struct Figures {
-    double median;
-    double mean;
-};
-
-// Times `work` only; `setup` runs untimed before each run.
-Figures Measure(int runs, const std::function<void()>& work, const std::function<void()>& setup = {}) {
+// Warmed up first, untimed: caches and lazily made objects.
+Figures MeasureWarm(int runs, const std::function<void()>& work, const std::function<void()>& setup = {}) {
     if (setup)
         setup();
-    work(); // warm up caches and lazily made objects
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        if (setup)
-            setup();
-        const double start = NowMs();
-        work();
-        GdiFlush();
-        times.push_back(NowMs() - start);
-    }
-    std::sort(times.begin(), times.end());
-    return {times[times.size() / 2], std::accumulate(times.begin(), times.end(), 0.0) / double(times.size())};
-}
-
-void Report(const char* what, const Figures& f, double goalMs) {
-    if (goalMs > 0)
-        std::printf("%-58s median %7.3f ms  mean %7.3f ms  (%.2f x the %.0f ms goal)\n", what, f.median,
-                    f.mean, f.median / goalMs, goalMs);
-    else
-        std::printf("%-58s median %7.3f ms  mean %7.3f ms\n", what, f.median, f.mean);
-}
-
-LRESULT CALLBACK BenchWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
-    return DefWindowProcW(window, message, wParam, lParam);
+    work();
+    return Measure(runs, work, setup);
 }
 
 HWND MakeWindow() {
-    static const bool registered = [] {
-        WNDCLASSEXW windowClass{};
-        windowClass.cbSize = sizeof windowClass;
-        windowClass.lpfnWndProc = BenchWindowProc;
-        windowClass.hInstance = GetModuleHandleW(nullptr);
-        windowClass.lpszClassName = L"TcToolkitBench";
-        return RegisterClassExW(&windowClass) != 0;
-    }();
-    (void)registered;
-    return CreateWindowExW(0, L"TcToolkitBench", L"bench",
-                           WS_POPUP | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX, 20, 20, kWidth, kHeight,
-                           nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    return MakeBenchWindow(WS_POPUP | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX, kWidth, kHeight);
 }
 
 // A 681 x 550 background image, as the main window has.
@@ -199,13 +161,6 @@ struct PopupTimes {
     Figures created;
     Figures closed;
 };
-
-Figures Summarise(std::vector<double>& times) {
-    if (times.empty())
-        return {0, 0};
-    std::sort(times.begin(), times.end());
-    return {times[times.size() / 2], std::accumulate(times.begin(), times.end(), 0.0) / double(times.size())};
-}
 
 PopupTimes MeasurePopup(int runs, const std::function<void(std::function<void(HWND)>)>& open) {
     std::vector<double> created, closed;
@@ -290,7 +245,7 @@ void MeasureControls() {
         // starts its 4-frame cross-fade; the timer is driven by hand.
         Report(layered ? "shine button hover: new look painted, layered"
                        : "shine button hover: new look painted, ordinary",
-               Measure(100,
+               MeasureWarm(100,
                        [&] {
                            inside = !inside;
                            DuiDispatch(&shine, inside ? DuiEvtMouseEnter : DuiEvtMouseLeave, 0, 0);
@@ -299,7 +254,7 @@ void MeasureControls() {
                1);
         Report(layered ? "shine button hover: one cross-fade frame, layered"
                        : "shine button hover: one cross-fade frame, ordinary",
-               Measure(
+               MeasureWarm(
                    100,
                    [&] {
                        DuiControl::TransitionTimerProc(window.window, WM_TIMER,
@@ -378,7 +333,7 @@ void MeasureListView() {
         window.host.SetFocus(&list, false);
         bool down = true;
         Report((std::string("list view: a wheel step at 200,000 rows") + suffix).c_str(),
-               Measure(50,
+               MeasureWarm(50,
                        [&] {
                            SendMessageW(window.window, WM_MOUSEWHEEL, MAKEWPARAM(0, WORD(down ? -120 : 120)),
                                         0);
@@ -388,7 +343,7 @@ void MeasureListView() {
                16);
         int hover = 3;
         Report((std::string("list view: a row hover at 200,000 rows") + suffix).c_str(),
-               Measure(50,
+               MeasureWarm(50,
                        [&] {
                            hover = hover == 3 ? 4 : 3;
                            SendMessageW(window.window, WM_MOUSEMOVE, 0, rowPoint(hover));
@@ -396,7 +351,7 @@ void MeasureListView() {
                        }),
                16);
         Report((std::string("list view: a click at 200,000 rows") + suffix).c_str(),
-               Measure(50,
+               MeasureWarm(50,
                        [&] {
                            hover = hover == 3 ? 4 : 3;
                            SendMessageW(window.window, WM_LBUTTONDOWN, MK_LBUTTON, rowPoint(hover));
@@ -428,13 +383,13 @@ int main() {
     {
         BenchWindow layered(true);
         Report("full recomposition, layered (restore + compose)",
-               Measure(200, [&] { PaintRect(layered.host, whole, false); }), 4);
+               MeasureWarm(200, [&] { PaintRect(layered.host, whole, false); }), 4);
         Report("full recomposition, layered, presented (UpdateLayeredWindow)",
-               Measure(50, [&] { PaintRect(layered.host, whole, true); }), 4);
-        Report("  of which UpdateLayeredWindow alone", Measure(50, [&] { layered.host.Present(); }), 0);
+               MeasureWarm(50, [&] { PaintRect(layered.host, whole, true); }), 4);
+        Report("  of which UpdateLayeredWindow alone", MeasureWarm(50, [&] { layered.host.Present(); }), 0);
         BenchButton& one = *layered.buttons[7];
         Report("one control repaint, layered, without presenting",
-               Measure(200,
+               MeasureWarm(200,
                        [&] {
                            layered.host.SuspendPainting(); // the image only
                            one.Paint();
@@ -442,21 +397,21 @@ int main() {
                            PaintRect(layered.host, one.Rect(), false);
                        }),
                1);
-        Report("one control repaint and present, layered", Measure(50, [&] { one.Paint(); }), 1);
+        Report("one control repaint and present, layered", MeasureWarm(50, [&] { one.Paint(); }), 1);
         // A hover cross-fade: each frame recomposes the control's rect and presents.
         Report("hover cross-fade frame, layered (one tick)",
-               Measure(
+               MeasureWarm(
                    50, [&] { Tick(layered.window, one); }, [&] { StartHoverFade(layered.window, one); }),
                0);
     }
     {
         BenchWindow plain(false);
         Report("full recomposition, ordinary window, presented (BitBlt)",
-               Measure(200, [&] { PaintRect(plain.host, whole, true); }), 4);
+               MeasureWarm(200, [&] { PaintRect(plain.host, whole, true); }), 4);
         BenchButton& one = *plain.buttons[7];
-        Report("one control repaint and present, ordinary window", Measure(200, [&] { one.Paint(); }), 1);
+        Report("one control repaint and present, ordinary window", MeasureWarm(200, [&] { one.Paint(); }), 1);
         Report("hover cross-fade frame, ordinary window (one tick)",
-               Measure(
+               MeasureWarm(
                    200, [&] { Tick(plain.window, one); }, [&] { StartHoverFade(plain.window, one); }),
                0);
     }

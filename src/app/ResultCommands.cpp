@@ -1,10 +1,10 @@
 #include "app/ResultCommands.h"
 
 #include "app/ProgramFiles.h"
+#include "app/Warning.h"
 #include "generate/RandomGenerator.h"
 #include "generate/ResultShuffle.h"
 #include "toolkit/controls/ClipboardText.h"
-#include "toolkit/core/DuiMsgBox.h"
 #include "util/AtomicFile.h"
 #include "util/CodePage.h"
 
@@ -14,13 +14,6 @@
 #include <optional>
 
 namespace {
-
-void Warn(HWND owner, const char* utf8) {
-    DuiMsgBoxOptions options;
-    options.title = Utf8ToGbk("提示信息：");
-    options.icon = DuiMsgBoxIcon::Warning;
-    DuiMsgBox(owner, Utf8ToGbk(utf8), options);
-}
 
 // The file the user names, or nothing when the dialog is cancelled.
 std::optional<std::wstring> PickSaveFile(HWND owner) {
@@ -70,7 +63,7 @@ void ResultCommands::Shuffle() {
 
 void ResultCommands::Copy() {
     if (!WriteClipboardText(m_owner, GbkToWide(m_results->Text())))
-        Warn(m_owner, "无法写入剪贴板，请稍后再试。");
+        ShowWarning(m_owner, "无法写入剪贴板，请稍后再试。");
 }
 
 void ResultCommands::Save() {
@@ -80,5 +73,5 @@ void ResultCommands::Save() {
     if (!file)
         return;
     if (!SaveResultText(*file, text))
-        Warn(m_owner, "无法保存到这个文件，请换一个位置或文件名再试。\r\n生成结果仍在窗口中，没有丢失。");
+        ShowWarning(m_owner, "无法保存到这个文件，请换一个位置或文件名再试。\r\n生成结果仍在窗口中，没有丢失。");
 }

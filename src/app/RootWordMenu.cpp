@@ -2,8 +2,8 @@
 
 #include "app/AppResources.h"
 #include "app/ProgramFiles.h"
+#include "app/Warning.h"
 #include "toolkit/controls/ClipboardText.h"
-#include "toolkit/core/DuiMsgBox.h"
 #include "toolkit/core/ImageLoad.h"
 #include "util/CodePage.h"
 #include "util/FileBytes.h"
@@ -31,13 +31,6 @@ std::optional<std::wstring> PickTextFile(HWND owner) {
     if (!GetOpenFileNameW(&dialog))
         return std::nullopt;
     return std::wstring(file);
-}
-
-void Warn(HWND owner, const char* utf8) {
-    DuiMsgBoxOptions options;
-    options.title = Utf8ToGbk("提示信息：");
-    options.icon = DuiMsgBoxIcon::Warning;
-    DuiMsgBox(owner, Utf8ToGbk(utf8), options);
 }
 
 } // namespace
@@ -81,7 +74,7 @@ void RootWordMenu::Import() {
     std::string bytes;
     if (!ReadFileBytes(*file, bytes)) {
         // Nothing is lost: the list is left as it was.
-        Warn(m_owner, "无法读取这个文件，词根列表没有改动。");
+        ShowWarning(m_owner, "无法读取这个文件，词根列表没有改动。");
         return;
     }
     ImportRootWords(bytes, LoadBannedWords(), *m_list);
@@ -92,7 +85,7 @@ void RootWordMenu::Paste() {
     if (!text && ClipboardHasText()) {
         // Text is there but another program holds the clipboard: an empty
         // paste would clear the list.
-        Warn(m_owner, "剪贴板正被其他程序占用，请稍后再粘贴。\r\n词根列表没有改动。");
+        ShowWarning(m_owner, "剪贴板正被其他程序占用，请稍后再粘贴。\r\n词根列表没有改动。");
         return;
     }
     const std::u16string utf16 = text ? std::u16string(text->begin(), text->end()) : std::u16string();
@@ -116,7 +109,7 @@ void RootWordMenu::AddWord() {
 void RootWordMenu::CopyAll() {
     const std::u16string text = GbkToUtf16(CopyAllRootWords(*m_list));
     if (!WriteClipboardText(m_owner, std::wstring(text.begin(), text.end())))
-        Warn(m_owner, "无法写入剪贴板，请稍后再试。");
+        ShowWarning(m_owner, "无法写入剪贴板，请稍后再试。");
 }
 
 void RootWordMenu::ResetWeights() {

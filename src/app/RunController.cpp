@@ -79,11 +79,10 @@ private:
     // a box has changed.
     const std::string& Setting(RunController::Setting setting) {
         const std::uint32_t version = m_run.m_settingsVersion.load(std::memory_order_acquire);
-        if (version != m_version || !m_copied) {
+        if (version != m_version) {
             std::lock_guard lock(m_run.m_settingsLock);
             m_settings = m_run.m_settings;
             m_version = m_run.m_settingsVersion.load(std::memory_order_relaxed);
-            m_copied = true;
         }
         return m_settings[setting];
     }
@@ -92,8 +91,7 @@ private:
     std::optional<std::string> m_primedText;
     std::optional<std::vector<RootWord>> m_primedRows;
     std::array<std::string, SettingCount> m_settings;
-    std::uint32_t m_version = 0;
-    bool m_copied = false;
+    std::uint32_t m_version = ~0u; // no copy yet: the boxes' version starts at 0
 };
 
 // Where the engine reports, from the worker thread: everything leaves as a
@@ -249,7 +247,6 @@ void RunController::Stop() {
     m_stop = true;
     WaitForWorker();
     m_state = State::Idle;
-    m_controls.start->SetText(StartCaptionText());
     ShowResults();
 }
 

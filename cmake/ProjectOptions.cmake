@@ -4,6 +4,8 @@ target_compile_options(tc_options INTERFACE -Wall -Wextra)
 if(TC_WERROR)
     target_compile_options(tc_options INTERFACE -Werror)
 endif()
+
+# Until every library has its own root, the sources' root serves them all.
 target_include_directories(tc_options INTERFACE ${PROJECT_SOURCE_DIR}/src)
 
 if(WIN32)
@@ -13,6 +15,19 @@ if(WIN32)
     # One self-contained .exe: no libgcc, libstdc++ or winpthread DLL beside it.
     target_link_options(tc_options INTERFACE -static -static-libgcc -static-libstdc++)
 endif()
+
+# tc_public_headers(target folder): the target's headers are included as
+# "folder/Name.h" through an include root of the target's own that holds that
+# folder alone (a link into src/). A consumer reaches only the roots of the
+# targets it links, so a header that crosses a layer CMake does not link fails
+# to build instead of compiling by accident.
+function(tc_public_headers target folder)
+    set(root ${PROJECT_BINARY_DIR}/include/${target})
+    get_filename_component(parent ${root}/${folder} DIRECTORY)
+    file(MAKE_DIRECTORY ${parent})
+    file(CREATE_LINK ${PROJECT_SOURCE_DIR}/src/${folder} ${root}/${folder} SYMBOLIC)
+    target_include_directories(${target} PUBLIC ${root})
+endfunction()
 
 # tc_test_program(name SOURCES ... LIBRARIES ...)
 # One program per area; Windows test programs run under Wine through the

@@ -4,7 +4,7 @@
 
 #include "generate/GenerateBenchData.h"
 #include "util/Number.h"
-#include "words/RegexMatcher.h"
+#include "regex/RegexMatcher.h"
 
 #include <benchmark/benchmark.h>
 

@@ -5,7 +5,7 @@
 
 #include "toolkit/controls/DuiListView.h"
 #include "toolkit/core/DuiMenu.h"
-#include "words/WeightDialog.h"
+#include "app/WeightDialog.h"
 
 class RootWordMenu {
 public:

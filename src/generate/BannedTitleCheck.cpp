@@ -1,7 +1,7 @@
 #include "generate/BannedTitleCheck.h"
 
 #include "generate/LiteralWordCounter.h"
-#include "words/GbkTranscoder.h"
+#include "util/GbkTranscoder.h"
 
 #include <algorithm>
 

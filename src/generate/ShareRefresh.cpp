@@ -3,8 +3,8 @@
 #include "generate/LiteralWordCounter.h"
 #include "util/CodePage.h"
 #include "util/Number.h"
-#include "words/CaseFold.h"
-#include "words/RegexMatcher.h"
+#include "regex/CaseFold.h"
+#include "regex/RegexMatcher.h"
 
 namespace {
 

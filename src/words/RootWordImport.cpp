@@ -4,7 +4,7 @@
 #include "util/TextFile.h"
 #include "util/TextTidy.h"
 #include "words/HashedWords.h"
-#include "words/RegexMatcher.h"
+#include "regex/RegexMatcher.h"
 #include "words/RootWordList.h"
 
 #include <algorithm>

@@ -10,7 +10,7 @@
 #include "util/CodePage.h"
 #include "words/MemoryRowTable.h"
 #include "words/RootWordList.h"
-#include "words/WeightDialog.h"
+#include "app/WeightDialog.h"
 
 #include <gtest/gtest.h>
 

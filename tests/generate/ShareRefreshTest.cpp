@@ -4,7 +4,7 @@
 #include "FakeRun.h"
 #include "generate/RandomGenerator.h"
 #include "util/Number.h"
-#include "words/RegexMatcher.h"
+#include "regex/RegexMatcher.h"
 
 #include <gtest/gtest.h>
 

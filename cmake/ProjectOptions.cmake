@@ -5,9 +5,6 @@ if(TC_WERROR)
     target_compile_options(tc_options INTERFACE -Werror)
 endif()
 
-# Until every library has its own root, the sources' root serves them all.
-target_include_directories(tc_options INTERFACE ${PROJECT_SOURCE_DIR}/src)
-
 if(WIN32)
     # Wide-character Win32 everywhere; text crosses with code page 936 explicitly.
     target_compile_definitions(tc_options INTERFACE

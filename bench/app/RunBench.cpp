@@ -12,7 +12,7 @@
 #include "WineBench.h"
 #include "app/MainWindow.h"
 #include "generate/RunResults.h"
-#include "toolkit/core/ToolkitStartup.h"
+#include "toolkit/controls/DuiToolkit.h"
 #include "util/CodePage.h"
 #include "words/RootWordCommands.h"
 #include "words/RootWordList.h"
@@ -47,12 +47,12 @@ void FillList(MainWindow& window, int count) {
     const std::u16string pool = Utf8ToUtf16(
         "春夏秋冬新款韩版修身显瘦时尚百搭气质优雅休闲宽松长短中大码女装潮流复古简约纯棉透气舒适高腰直筒阔腿九分"
         "七分五分印花碎花格子条纹纯色拼接撞色刺绣蕾丝雪纺针织毛呢皮草羽绒棉服风衣外套卫衣衬衫背心吊带");
-    ClearRootWords(window.RootWordList());
+    ClearRootWords(window.RootWordRows());
     int made = 0;
     for (std::size_t i = 0; i < pool.size() && made < count; ++i)
         for (std::size_t j = 0; j < pool.size() && made < count; ++j)
             if (i != j) {
-                AppendRootWord(window.RootWordList(), Utf16ToGbk(std::u16string{pool[i], pool[j]}),
+                AppendRootWord(window.RootWordRows(), Utf16ToGbk(std::u16string{pool[i], pool[j]}),
                                std::to_string(1 + made % 100));
                 ++made;
             }
@@ -141,7 +141,7 @@ int wmain() {
     DuiListView& list = window.RootWordList();
     for (int round = 0; round < 7; ++round) {
         const double start = NowMs();
-        const RunResults results = CollectRunResults(*window.Run().LastRunState(), ReadRootWords(list));
+        const RunResults results = CollectRunResults(*window.Run().LastRunState(), ReadRootWords(window.RootWordRows()));
         for (int row = 1; row <= list.RowCount(); ++row)
             list.SetCellText(row, kShareColumn, results.shares[std::size_t(row - 1)], false);
         list.Redraw();

@@ -5,7 +5,7 @@
 //   build/win64/wine-run build/win64/bench/app/startup_bench.exe
 #include "WineBench.h"
 #include "app/MainWindow.h"
-#include "toolkit/core/ToolkitStartup.h"
+#include "toolkit/controls/DuiToolkit.h"
 
 #include <cstdio>
 

@@ -10,9 +10,9 @@
 //   build/win64/wine-run build/win64/bench/toolkit/edit_bench.exe
 #include "WineBench.h"
 #include "toolkit/controls/DuiEdit.h"
+#include "toolkit/controls/DuiToolkit.h"
 #include "toolkit/core/Composition.h"
 #include "toolkit/core/DuiWindow.h"
-#include "toolkit/core/ToolkitStartup.h"
 
 #include <algorithm>
 #include <atomic>

@@ -15,11 +15,12 @@
 // Prints the median and the mean of many runs and the ratio to each goal.
 #include "WineBench.h"
 #include "toolkit/controls/DuiListView.h"
+#include "toolkit/controls/DuiMenu.h"
+#include "toolkit/controls/DuiMsgBox.h"
+#include "toolkit/controls/DuiShineButton.h"
+#include "toolkit/controls/DuiToolkit.h"
 #include "toolkit/core/Composition.h"
 #include "toolkit/core/DrawHelpers.h"
-#include "toolkit/core/DuiMenu.h"
-#include "toolkit/core/DuiMsgBox.h"
-#include "toolkit/core/DuiShineButton.h"
 #include "toolkit/core/DuiWindow.h"
 #include "toolkit/core/ImageLoad.h"
 #include "toolkit/core/TextHelpers.h"
@@ -270,7 +271,7 @@ void MeasureControls() {
 }
 
 // As the program's 删除选中 does it: the selected rows go, the rest are numbered again.
-void DeleteRowsOf(RowTable& table) {
+void DeleteRowsOf(DuiListView& table) {
     table.DeleteRows(table.SelectedRows());
     for (int row = 1; row <= table.RowCount(); ++row)
         table.SetCellText(row, 1, std::to_string(row));
@@ -308,7 +309,7 @@ void MeasureListView() {
         list.InsertColumn(0, "\xC8\xA8\xD6\xD8", 60, Gdiplus::StringAlignmentCenter); // 权重
         list.InsertColumn(0, "\xBC\xB8\xC2\xCA", 60, Gdiplus::StringAlignmentCenter); // 几率
         Settle();
-        RowTable& table = list;
+        DuiListView& table = list;
         const char* suffix = layered ? ", layered" : ", ordinary";
         const double append = Once([&] {
             for (int i = 1; i <= kRows; ++i) {

@@ -2,7 +2,7 @@
 
 #include "app/AppResources.h"
 #include "app/ProgramFiles.h"
-#include "toolkit/core/DuiMsgBox.h"
+#include "toolkit/controls/DuiMsgBox.h"
 #include "toolkit/core/ImageLoad.h"
 #include "util/CodePage.h"
 

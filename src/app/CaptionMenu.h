@@ -3,7 +3,7 @@
 // own to contact: those items open the help text beside the program.
 #pragma once
 
-#include "toolkit/core/DuiMenu.h"
+#include "toolkit/controls/DuiMenu.h"
 
 class CaptionMenu {
 public:

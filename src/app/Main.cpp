@@ -3,7 +3,7 @@
 // process.
 #include "app/MainWindow.h"
 #include "app/SingleInstance.h"
-#include "toolkit/core/ToolkitStartup.h"
+#include "toolkit/controls/DuiToolkit.h"
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     static SingleInstance running;

@@ -159,7 +159,7 @@ void MainWindow::BuildButtons() {
     m_positionMin.Create(m_window, {118, 492, 50, 23}, SettingBox("1", DuiEditInputMode::Normal));
     m_positionDash.Create(m_window, {172, 492, 20, 20}, Zh("一"), CaptionLabel());
     m_positionMax.Create(m_window, {196, 492, 50, 23}, SettingBox("15", DuiEditInputMode::Normal));
-    m_rootWordMenu.Build(m_window, m_rootWords);
+    m_rootWordMenu.Build(m_window, m_rootWordRows);
     for (DuiLinkLabel* zone : {&m_weightZone, &m_shareZone}) {
         const float x = zone == &m_weightZone ? 147.f : 192.f;
         zone->Create(m_window, {x, 161, 40, 20}, "");

@@ -14,18 +14,19 @@
 #pragma once
 
 #include "app/CaptionMenu.h"
+#include "app/ListViewRowTable.h"
 #include "app/ResultCommands.h"
-#include "app/RunController.h"
 #include "app/RootWordMenu.h"
+#include "app/RunController.h"
 #include "toolkit/controls/DuiBalloon.h"
 #include "toolkit/controls/DuiEdit.h"
 #include "toolkit/controls/DuiGroupBox.h"
 #include "toolkit/controls/DuiLabel.h"
 #include "toolkit/controls/DuiLinkLabel.h"
 #include "toolkit/controls/DuiListView.h"
+#include "toolkit/controls/DuiPicture.h"
 #include "toolkit/controls/DuiProgressBar.h"
-#include "toolkit/core/DuiPicture.h"
-#include "toolkit/core/DuiShineButton.h"
+#include "toolkit/controls/DuiShineButton.h"
 #include "toolkit/core/DuiWindow.h"
 
 #include <array>
@@ -53,6 +54,8 @@ public:
 
     // ---- The controls other parts of the program work on ----
     DuiListView& RootWordList() { return m_rootWords; }
+    // The same list as the root-word commands see it.
+    RowTable& RootWordRows() { return m_rootWordRows; }
     DuiEdit& MainWordBox() { return m_mainWords; }
     DuiEdit& ResultBox() { return m_results; }
     DuiListView& ResultHeader() { return m_resultHeader; }
@@ -85,6 +88,7 @@ private:
     DuiPicture m_icon;
     DuiLabel m_title;
     DuiListView m_rootWords;
+    ListViewRowTable m_rootWordRows{m_rootWords};
     DuiListView m_mainWordHeader;
     DuiPicture m_mainWordHelp;
     DuiListView m_resultHeader;

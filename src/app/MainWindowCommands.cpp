@@ -61,7 +61,7 @@ void MainWindow::WireCommands() {
                   .mainWords = &m_mainWords,
                   .results = &m_results,
                   .resultHeader = &m_resultHeader,
-                  .rootWords = &m_rootWords,
+                  .rootWords = &m_rootWordRows,
                   .gradient = &m_gradient,
                   .lengthMin = &m_lengthMin,
                   .lengthMax = &m_lengthMax,
@@ -73,8 +73,8 @@ void MainWindow::WireCommands() {
     m_copy.SetEventHandler(DuiEvtClick, Do([this] { m_resultCommands.Copy(); }));
     m_save.SetEventHandler(DuiEvtClick, Do([this] { m_resultCommands.Save(); }));
     m_import.SetEventHandler(DuiEvtClick, Do([this] { m_rootWordMenu.Import(); }));
-    m_weightZone.SetEventHandler(DuiEvtClick, Do([this] { ReorderByWeight(m_rootWords); }));
-    m_shareZone.SetEventHandler(DuiEvtClick, Do([this] { ReorderByShare(m_rootWords); }));
+    m_weightZone.SetEventHandler(DuiEvtClick, Do([this] { ReorderByWeight(m_rootWordRows); }));
+    m_shareZone.SetEventHandler(DuiEvtClick, Do([this] { ReorderByShare(m_rootWordRows); }));
     m_rootWords.SetEventHandler(WM_RBUTTONDOWN, Do([this] { m_rootWordMenu.Popup(); }));
     m_host.SetClickHook([this](HWND, DuiControl* control, WPARAM, LPARAM, int kind) {
         auto* button = dynamic_cast<DuiCaptionButton*>(control);

@@ -4,7 +4,7 @@
 #include "app/Warning.h"
 #include "generate/RandomGenerator.h"
 #include "generate/ResultShuffle.h"
-#include "toolkit/controls/ClipboardText.h"
+#include "toolkit/core/ClipboardText.h"
 #include "util/AtomicFile.h"
 #include "util/CodePage.h"
 

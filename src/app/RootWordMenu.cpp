@@ -3,7 +3,7 @@
 #include "app/AppResources.h"
 #include "app/ProgramFiles.h"
 #include "app/Warning.h"
-#include "toolkit/controls/ClipboardText.h"
+#include "toolkit/core/ClipboardText.h"
 #include "toolkit/core/ImageLoad.h"
 #include "util/CodePage.h"
 #include "util/FileBytes.h"
@@ -35,7 +35,7 @@ std::optional<std::wstring> PickTextFile(HWND owner) {
 
 } // namespace
 
-void RootWordMenu::Build(HWND owner, DuiListView& list) {
+void RootWordMenu::Build(HWND owner, RowTable& list) {
     m_owner = owner;
     m_list = &list;
     struct Item {

@@ -3,14 +3,14 @@
 // file and the paste from the clipboard. All run on the window's thread.
 #pragma once
 
-#include "toolkit/controls/DuiListView.h"
-#include "toolkit/core/DuiMenu.h"
 #include "app/WeightDialog.h"
+#include "toolkit/controls/DuiMenu.h"
+#include "words/RowTable.h"
 
 class RootWordMenu {
 public:
     // The menu, with its pictures; owner is the main window.
-    void Build(HWND owner, DuiListView& list);
+    void Build(HWND owner, RowTable& list);
     // Opens the menu at the pointer.
     void Popup();
 
@@ -28,7 +28,7 @@ public:
 
 private:
     HWND m_owner = nullptr;
-    DuiListView* m_list = nullptr;
+    RowTable* m_list = nullptr;
     DuiMenu m_menu;
     WeightDialog m_dialog;
 };

@@ -3,9 +3,9 @@
 #include "generate/MainWordSpec.h"
 #include "generate/RunResults.h"
 #include "generate/RunTexts.h"
-#include "toolkit/core/Colour.h"
-#include "toolkit/core/DuiMsgBox.h"
+#include "toolkit/controls/DuiMsgBox.h"
 #include "toolkit/core/ToolkitStartup.h"
+#include "toolkit/layout/Colour.h"
 #include "words/RootWordList.h"
 
 #include <process.h>
@@ -282,7 +282,7 @@ void RunController::ShowResults() {
     const RunResults results = CollectRunResults(m_run->State(), ReadRootWords(*m_controls.rootWords));
     m_controls.results->SetText(results.resultText);
     m_controls.resultHeader->SetColumnText(2, results.headerText);
-    DuiListView& list = *m_controls.rootWords;
+    DuiListView& list = m_controls.rootWords->List();
     const int rows = std::min(list.RowCount(), int(results.shares.size()));
     for (int row = 1; row <= rows; ++row)
         list.SetCellText(row, kShareColumn, results.shares[std::size_t(row - 1)], false);

@@ -18,13 +18,14 @@
 // A click while starting does nothing: a second run cannot start.
 #pragma once
 
+#include "app/ListViewRowTable.h"
 #include "generate/GenerationRun.h"
 #include "generate/RandomGenerator.h"
 #include "toolkit/controls/DuiEdit.h"
 #include "toolkit/controls/DuiListView.h"
+#include "toolkit/controls/DuiPicture.h"
 #include "toolkit/controls/DuiProgressBar.h"
-#include "toolkit/core/DuiPicture.h"
-#include "toolkit/core/DuiShineButton.h"
+#include "toolkit/controls/DuiShineButton.h"
 
 #include <windows.h>
 
@@ -50,7 +51,7 @@ struct RunControls {
     DuiEdit* mainWords = nullptr;
     DuiEdit* results = nullptr;
     DuiListView* resultHeader = nullptr; // its column 2 is the header text
-    DuiListView* rootWords = nullptr;
+    ListViewRowTable* rootWords = nullptr;
     DuiPicture* gradient = nullptr;
     DuiEdit* lengthMin = nullptr;
     DuiEdit* lengthMax = nullptr;

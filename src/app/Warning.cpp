@@ -1,6 +1,6 @@
 #include "app/Warning.h"
 
-#include "toolkit/core/DuiMsgBox.h"
+#include "toolkit/controls/DuiMsgBox.h"
 #include "util/CodePage.h"
 
 void ShowWarning(HWND owner, const char* utf8) {

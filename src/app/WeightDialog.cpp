@@ -1,8 +1,8 @@
 #include "app/WeightDialog.h"
 
+#include "toolkit/controls/DuiButton.h"
 #include "toolkit/controls/DuiEdit.h"
 #include "toolkit/controls/DuiLabel.h"
-#include "toolkit/core/DuiButton.h"
 #include "toolkit/core/DuiWindow.h"
 #include "toolkit/core/ImageLoad.h"
 #include "toolkit/core/TextHelpers.h"

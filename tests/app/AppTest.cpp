@@ -4,13 +4,14 @@
 #include "ModalBoxes.h"
 #include "app/CaptionMenu.h"
 #include "app/KeyboardShortcutHook.h"
+#include "app/ListViewRowTable.h"
 #include "app/RootWordMenu.h"
+#include "app/WeightDialog.h"
 #include "toolkit/TestHost.h"
-#include "toolkit/controls/ClipboardText.h"
+#include "toolkit/core/ClipboardText.h"
 #include "util/CodePage.h"
 #include "words/MemoryRowTable.h"
 #include "words/RootWordList.h"
-#include "app/WeightDialog.h"
 
 #include <gtest/gtest.h>
 
@@ -89,10 +90,11 @@ private:
 
 TEST(RootWordPaste, ABusyClipboardLeavesTheListAsItWas) {
     TestHost h;
-    DuiListView list;
-    list.Create(h.hwnd(), {10, 10, 237, 300});
+    DuiListView view;
+    view.Create(h.hwnd(), {10, 10, 237, 300});
     for (const char* caption : {"ID", "商品词根", "权重", "几率"})
-        list.InsertColumn(0, Utf8ToGbk(caption), 50);
+        view.InsertColumn(0, Utf8ToGbk(caption), 50);
+    ListViewRowTable list(view);
     AppendRootWord(list, "a", "5");
     AppendRootWord(list, "b", "9");
     RootWordMenu menu;
@@ -111,7 +113,7 @@ TEST(RootWordPaste, ABusyClipboardLeavesTheListAsItWas) {
     ASSERT_EQ(list.RowCount(), 1);
     EXPECT_EQ(list.CellText(1, kWordColumn), "c");
     EXPECT_EQ(list.CellText(1, kWeightColumn), "7");
-    list.Destroy();
+    view.Destroy();
 }
 
 // ---- The weight dialog ----

@@ -4,7 +4,7 @@
 #include "ModalBoxes.h"
 #include "app/MainWindow.h"
 #include "app/ResultCommands.h"
-#include "toolkit/controls/ClipboardText.h"
+#include "toolkit/core/ClipboardText.h"
 #include "util/CodePage.h"
 #include "util/FileBytes.h"
 #include "util/TextSplit.h"
@@ -84,11 +84,11 @@ protected:
     static MainWindow& w() { return *s_window; }
 
     static void FillList(int count, const char* zeroWeightWord = nullptr) {
-        ClearRootWords(w().RootWordList());
+        ClearRootWords(w().RootWordRows());
         for (const std::string& word : Words(count))
-            AppendRootWord(w().RootWordList(), word, "1");
+            AppendRootWord(w().RootWordRows(), word, "1");
         if (zeroWeightWord)
-            AppendRootWord(w().RootWordList(), Zh(zeroWeightWord), "0");
+            AppendRootWord(w().RootWordRows(), Zh(zeroWeightWord), "0");
     }
 
     // The run reads the boxes through their change handlers.
@@ -218,8 +218,8 @@ TEST_F(RunTest, AStopShowsTheTitlesMadeSoFarAndClosesTheWorkersMessage) {
 TEST_F(RunTest, ALineWithTooFewWordsMakesNoTitleAndEveryShareIsZero) {
     // Fifteen words, two of them inside the main word: thirteen are left.
     FillList(13);
-    AppendRootWord(w().RootWordList(), Zh("衣裙"), "1");
-    AppendRootWord(w().RootWordList(), Zh("连衣"), "1");
+    AppendRootWord(w().RootWordRows(), Zh("衣裙"), "1");
+    AppendRootWord(w().RootWordRows(), Zh("连衣"), "1");
     Start("连衣裙--10");
     ASSERT_TRUE(PumpUntil([] { return w().Run().WorkerMessageBox() != nullptr; }));
     PostMessageW(w().Run().WorkerMessageBox(), WM_CLOSE, 0, 0); // the user closes it

@@ -1,4 +1,4 @@
-#include "TestHost.h"
+#include "toolkit/TestHost.h"
 
 #include "toolkit/core/DrawHelpers.h"
 

@@ -1,6 +1,6 @@
 // Starts the toolkit once for a whole test program, as the program's entry does.
-#include "ToolkitTestSupport.h"
-#include "toolkit/core/ToolkitStartup.h"
+#include "toolkit/ToolkitTestSupport.h"
+#include "toolkit/controls/DuiToolkit.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Shared by the toolkit's Windows tests: pixel access and test images.
 #pragma once
 
-#include "toolkit/core/Colour.h"
+#include "toolkit/layout/Colour.h"
 
 #include <cstdint>
 #include <functional>

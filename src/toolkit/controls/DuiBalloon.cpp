@@ -1,7 +1,7 @@
 #include "toolkit/controls/DuiBalloon.h"
 
-#include "toolkit/core/BalloonMarkup.h"
 #include "toolkit/core/ToolkitStartup.h"
+#include "toolkit/layout/BalloonMarkup.h"
 
 #include <algorithm>
 

@@ -20,10 +20,10 @@
 
 #include "toolkit/controls/DuiEditText.h"
 #include "toolkit/controls/DuiScrollBar.h"
-#include "toolkit/controls/DuiStringFormat.h"
 #include "toolkit/core/DrawHelpers.h"
 #include "toolkit/core/DuiControl.h"
 #include "toolkit/core/DuiFont.h"
+#include "toolkit/core/DuiStringFormat.h"
 
 #include <imm.h>
 

@@ -11,9 +11,9 @@
 //   left release                             the drag ends
 //   right release                            the edit menu; the box takes the focus first,
 //                                            since the chosen command goes to the focus
-#include "toolkit/controls/ClipboardText.h"
 #include "toolkit/controls/DuiEdit.h"
-#include "toolkit/core/DuiMenu.h"
+#include "toolkit/controls/DuiMenu.h"
+#include "toolkit/core/ClipboardText.h"
 #include "toolkit/core/DuiWindow.h"
 #include "util/CodePage.h"
 

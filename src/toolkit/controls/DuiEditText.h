@@ -9,10 +9,10 @@
 // and a line that may wrap are measured as a whole.
 #pragma once
 
-#include "toolkit/controls/EditTextModel.h"
 #include "toolkit/core/DibSurface.h"
-#include "toolkit/core/DuiRect.h"
 #include "toolkit/core/GdiplusOwners.h"
+#include "toolkit/layout/DuiRect.h"
+#include "toolkit/layout/EditTextModel.h"
 
 #include <memory>
 #include <string>

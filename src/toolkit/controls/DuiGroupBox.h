@@ -2,10 +2,10 @@
 // exactly under the caption. With an empty caption it is an unbroken frame.
 #pragma once
 
-#include "toolkit/controls/DuiStringFormat.h"
 #include "toolkit/core/DrawHelpers.h"
 #include "toolkit/core/DuiControl.h"
 #include "toolkit/core/DuiFont.h"
+#include "toolkit/core/DuiStringFormat.h"
 #include "toolkit/core/TextHelpers.h"
 
 #include <optional>

@@ -4,10 +4,10 @@
 // an animated change of text.
 #pragma once
 
-#include "toolkit/controls/DuiStringFormat.h"
 #include "toolkit/core/DrawHelpers.h"
 #include "toolkit/core/DuiControl.h"
 #include "toolkit/core/DuiFont.h"
+#include "toolkit/core/DuiStringFormat.h"
 #include "toolkit/core/TextHelpers.h"
 
 #include <optional>

@@ -1,7 +1,6 @@
 // The toolkit's list: columns with a header, rows of text cells drawn in one of
 // three view modes, a hover row, a current row and a selection, two scroll bars,
-// and handlers for clicks. It is also the row table the root-word commands run
-// on (RowTable), so the commands work the same on screen as in memory.
+// and handlers for clicks.
 //
 // Drawing is layered so that cost follows what changed and what is visible, not
 // the number of rows: a background layer (the frame), a header layer (rebuilt
@@ -18,12 +17,11 @@
 #pragma once
 
 #include "toolkit/controls/DuiScrollBar.h"
-#include "toolkit/controls/DuiStringFormat.h"
 #include "toolkit/core/DibSurface.h"
 #include "toolkit/core/DrawHelpers.h"
 #include "toolkit/core/DuiControl.h"
 #include "toolkit/core/DuiFont.h"
-#include "words/RowTable.h"
+#include "toolkit/core/DuiStringFormat.h"
 
 #include <commctrl.h>
 
@@ -80,7 +78,7 @@ struct DuiListHit {
     int column = 0;
 };
 
-class DuiListView : public DuiControl, public RowTable {
+class DuiListView : public DuiControl {
 public:
     using RowHandler = std::function<void(DuiListView& list, int row)>;
     using CheckHandler = std::function<void(DuiListView& list, int row, bool checked)>;
@@ -105,7 +103,7 @@ public:
     // ---- Rows (1-based); an invalid row does nothing and reads as 0 or "" ----
     // position nullopt appends; 0 when the list has no column.
     int InsertRowAt(std::optional<int> position, std::string_view gbkFirstCell, const DuiNewRow& row = {});
-    void SetCellText(int row, int column, std::string_view gbkText, bool redraw);
+    void SetCellText(int row, int column, std::string_view gbkText, bool redraw = true);
     int CellImage(int row, int column) const;
     void SetCellImage(int row, int column, int image, bool redraw = true);
     int RowValue(int row) const;
@@ -136,20 +134,24 @@ public:
     // The row's rect in the rows layer (the rows area's coordinates).
     DuiRect RowRect(int row) const;
 
-    // ---- The row table ----
-    int RowCount() const override { return int(m_rows.size()); }
-    int InsertRow() override;
-    void DeleteRow(int row) override;
-    void DeleteRows(std::vector<int> rows) override;
-    void DeleteAllRows() override;
-    std::string CellText(int row, int column) const override;
-    void SetCellText(int row, int column, std::string_view gbkText) override {
-        SetCellText(row, column, gbkText, true);
-    }
-    int CurrentRow() const override { return m_currentRow; }
-    void EnsureVisible(int row) override;
-    std::vector<int> SelectedRows() const override { return m_selection; }
-    int SelectedCount() const override { return int(m_selection.size()); }
+    int RowCount() const { return int(m_rows.size()); }
+    // Appends a row of empty cells and returns its number.
+    int InsertRow();
+    // Later rows move up by one; the row leaves the selection.
+    void DeleteRow(int row);
+    // Deletes every row named (numbers as they are before any goes) in one
+    // pass over the rows, however many go.
+    void DeleteRows(std::vector<int> rows);
+    // Also empties the selection and clears the current row.
+    void DeleteAllRows();
+    std::string CellText(int row, int column) const;
+    // 0 when there is none.
+    int CurrentRow() const { return m_currentRow; }
+    // Scrolls so that the row can be seen.
+    void EnsureVisible(int row);
+    // Row numbers in the order in which they were selected.
+    std::vector<int> SelectedRows() const { return m_selection; }
+    int SelectedCount() const { return int(m_selection.size()); }
 
     // ---- State, for the owner and tests ----
     int RowHeight() const { return m_rowHeight; }

@@ -1,7 +1,7 @@
 #include "toolkit/controls/DuiMenuItem.h"
 
+#include "toolkit/controls/DuiMenu.h"
 #include "toolkit/core/DrawHelpers.h"
-#include "toolkit/core/DuiMenu.h"
 #include "toolkit/core/DuiWindow.h"
 #include "toolkit/core/PopupWindow.h"
 #include "toolkit/core/ToolkitStartup.h"

@@ -5,10 +5,10 @@
 // the popup is gone.
 #pragma once
 
-#include "toolkit/controls/DuiStringFormat.h"
-#include "toolkit/core/Colour.h"
 #include "toolkit/core/DuiControl.h"
+#include "toolkit/core/DuiStringFormat.h"
 #include "toolkit/core/TextHelpers.h"
+#include "toolkit/layout/Colour.h"
 
 #include <cstdint>
 #include <functional>

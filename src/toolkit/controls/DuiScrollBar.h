@@ -10,8 +10,8 @@
 //   any      release              none    a deferred drag reports once now
 #pragma once
 
-#include "toolkit/controls/ScrollBarGeometry.h"
 #include "toolkit/core/DuiControl.h"
+#include "toolkit/layout/ScrollBarGeometry.h"
 
 #include <functional>
 #include <optional>

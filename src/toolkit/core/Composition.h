@@ -10,7 +10,7 @@
 // alpha is the blend's constant alpha.
 #pragma once
 
-#include "toolkit/core/DuiRect.h"
+#include "toolkit/layout/DuiRect.h"
 
 #include <windows.h>
 

@@ -6,9 +6,9 @@
 // and background copy, and the scratch and animation buffers.
 #pragma once
 
-#include "toolkit/core/DuiRect.h"
 #include "toolkit/core/GdiOwners.h"
 #include "toolkit/core/GdiplusOwners.h"
+#include "toolkit/layout/DuiRect.h"
 
 #include <cstdint>
 

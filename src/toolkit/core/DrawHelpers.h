@@ -2,9 +2,9 @@
 // All GDI+ through the flat API; coordinates are floats in surface pixels.
 #pragma once
 
-#include "toolkit/core/Colour.h"
-#include "toolkit/core/DuiRect.h"
 #include "toolkit/core/GdiplusOwners.h"
+#include "toolkit/layout/Colour.h"
+#include "toolkit/layout/DuiRect.h"
 
 #include <optional>
 

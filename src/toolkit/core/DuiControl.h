@@ -14,7 +14,7 @@
 
 #include "toolkit/core/DibSurface.h"
 #include "toolkit/core/DuiEvents.h"
-#include "toolkit/core/DuiRect.h"
+#include "toolkit/layout/DuiRect.h"
 
 #include <cstdint>
 #include <functional>

@@ -3,7 +3,7 @@
 // returns; a rectangle waits only while a drain further up the stack runs.
 #pragma once
 
-#include "toolkit/core/DuiRect.h"
+#include "toolkit/layout/DuiRect.h"
 
 #include <deque>
 

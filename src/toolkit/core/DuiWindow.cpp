@@ -147,8 +147,22 @@ bool DuiWindow::Create(HWND window, const DuiWindowOptions& options) {
     return true;
 }
 
+namespace {
+DuiCaptionFactory* g_captionFactory = nullptr;
+} // namespace
+
+void SetCaptionFactory(DuiCaptionFactory* factory) {
+    g_captionFactory = factory;
+}
+
+DuiCaptionFactory* CaptionFactory() {
+    return g_captionFactory;
+}
+
 void DuiWindow::BuildCaption() {
-    DuiCaptionFactory& factory = CaptionFactory();
+    if (!g_captionFactory)
+        return;
+    DuiCaptionFactory& factory = *g_captionFactory;
     if (m_captionFlags & kCaptionIcon) {
         auto icon = reinterpret_cast<HICON>(SendMessageW(m_window, WM_GETICON, ICON_SMALL, 0));
         if (!icon)
@@ -264,9 +278,8 @@ LRESULT DuiWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         break;
     case WM_SETTEXT: {
         const LRESULT result = CallDefault(message, wParam, lParam);
-        if ((m_captionFlags & kCaptionTitle) && result == TRUE && m_captionLabel && lParam)
-            CaptionFactory().SetTitleText(*m_captionLabel,
-                                          WideToGbk(reinterpret_cast<const wchar_t*>(lParam)));
+        if ((m_captionFlags & kCaptionTitle) && result == TRUE && m_captionLabel && g_captionFactory && lParam)
+            g_captionFactory->SetTitleText(*m_captionLabel, WideToGbk(reinterpret_cast<const wchar_t*>(lParam)));
         return result;
     }
     case WM_PAINT: {

@@ -12,8 +12,8 @@
 #include "toolkit/core/DuiControl.h"
 #include "toolkit/core/DuiRepaintQueue.h"
 #include "toolkit/core/ImageLoad.h"
-#include "toolkit/core/SkinGeometry.h"
-#include "toolkit/core/WindowAnimationPlan.h"
+#include "toolkit/layout/SkinGeometry.h"
+#include "toolkit/layout/WindowAnimationPlan.h"
 
 #include <commctrl.h>
 
@@ -93,8 +93,10 @@ using DuiResizedHook = std::function<void(HWND window, int width, int height)>;
 using DuiMouseHook =
     std::function<void(HWND window, DuiControl* control, WPARAM wParam, LPARAM lParam, int kind)>;
 
-// Builds the caption's icon picture, title label and buttons. The host asks the
-// factory registered here (SetCaptionFactory), by default the toolkit's own.
+// Builds the caption's icon picture, title label and buttons. The core knows
+// no concrete control: the toolkit's start-up registers its own (ToolkitStartup
+// in toolkit/controls), and a window made while none is registered has no
+// caption parts.
 class DuiCaptionFactory {
 public:
     virtual ~DuiCaptionFactory() = default;
@@ -105,9 +107,9 @@ public:
     virtual std::unique_ptr<DuiControl> CreateButton(HWND host, const DuiRect& rect,
                                                      DuiCaptionButtonKind kind) = 0;
 };
-// nullptr: the toolkit's own picture, label and caption buttons.
 void SetCaptionFactory(DuiCaptionFactory* factory);
-DuiCaptionFactory& CaptionFactory();
+// nullptr while none is registered.
+DuiCaptionFactory* CaptionFactory();
 
 class DuiWindow {
 public:

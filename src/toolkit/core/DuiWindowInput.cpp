@@ -16,7 +16,7 @@
 //   pressed   mouse leaves the window        idle     the capture ends, DuiEvtMouseLeave, no click
 //   pressed   another window takes capture   idle     DuiEvtMouseLeave to it, no click
 #include "toolkit/core/DuiWindow.h"
-#include "toolkit/core/SkinGeometry.h"
+#include "toolkit/layout/SkinGeometry.h"
 #include "util/CodePage.h"
 
 #include <windowsx.h>

@@ -4,8 +4,8 @@
 // background copy, so ordinary repaints never redraw it.
 #include "toolkit/core/Composition.h"
 #include "toolkit/core/DuiWindow.h"
-#include "toolkit/core/SkinGeometry.h"
 #include "toolkit/core/ToolkitStartup.h"
+#include "toolkit/layout/SkinGeometry.h"
 
 #include <algorithm>
 #include <mutex>

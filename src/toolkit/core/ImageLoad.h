@@ -1,8 +1,8 @@
 // Images decoded from bytes held in the program (PNG, JPEG, BMP, GIF, ICO).
 #pragma once
 
-#include "toolkit/core/Colour.h"
 #include "toolkit/core/GdiplusOwners.h"
+#include "toolkit/layout/Colour.h"
 
 #include <cstdint>
 #include <span>

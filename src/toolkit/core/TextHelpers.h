@@ -2,9 +2,9 @@
 // GBK; it crosses to GDI+ as UTF-16 through code page 936.
 #pragma once
 
-#include "toolkit/core/Colour.h"
-#include "toolkit/core/DuiRect.h"
 #include "toolkit/core/GdiplusOwners.h"
+#include "toolkit/layout/Colour.h"
+#include "toolkit/layout/DuiRect.h"
 
 #include <functional>
 #include <optional>

@@ -1,6 +1,5 @@
 #include "toolkit/core/ToolkitStartup.h"
 
-#include "toolkit/core/DuiMenu.h"
 #include "toolkit/core/ImageLoad.h"
 #include "toolkit/core/TextHelpers.h"
 
@@ -89,7 +88,7 @@ int ReadSystemMajorVersion() {
     return 0;
 }
 
-bool ToolkitStartup() {
+bool ToolkitCoreStartup() {
     ToolkitState& state = Toolkit();
     if (state.started)
         return true;
@@ -102,7 +101,6 @@ bool ToolkitStartup() {
     MakeDefaultFont(state);
     state.arrowCursor = LoadCursorW(nullptr, IDC_ARROW);
     RegisterToolkitClass(state);
-    EditContextMenu();
     state.started = true;
     return true;
 }

@@ -1,4 +1,4 @@
-// The toolkit's process-wide state, set up once by ToolkitStartup on the main
+// The toolkit's process-wide state, set up once by ToolkitCoreStartup on the main
 // thread before the first host window is made.
 #pragma once
 
@@ -37,8 +37,9 @@ struct ToolkitState {
 ToolkitState& Toolkit();
 
 // GDI+, the system version, the default font, the arrow cursor and the
-// window class. Safe to call again; false when GDI+ cannot start.
-bool ToolkitStartup();
+// window class. Safe to call again; false when GDI+ cannot start. Programs
+// call ToolkitStartup (toolkit/controls/DuiToolkit.h), which runs this first.
+bool ToolkitCoreStartup();
 
 // A GDI+ object must not be used by two threads at once, and a worker thread
 // may show message boxes of its own: each thread draws with its own copy of the

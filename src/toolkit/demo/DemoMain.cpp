@@ -11,22 +11,22 @@
 //
 // The buttons of the lowest group open a message box of each kind and a popup
 // menu with a sub-menu; the caption's menu button opens the same menu.
+#include "toolkit/controls/DuiButton.h"
 #include "toolkit/controls/DuiCaptionButton.h"
 #include "toolkit/controls/DuiEdit.h"
 #include "toolkit/controls/DuiGroupBox.h"
 #include "toolkit/controls/DuiLabel.h"
 #include "toolkit/controls/DuiLinkLabel.h"
 #include "toolkit/controls/DuiListView.h"
+#include "toolkit/controls/DuiMenu.h"
+#include "toolkit/controls/DuiMsgBox.h"
+#include "toolkit/controls/DuiPicture.h"
 #include "toolkit/controls/DuiProgressBar.h"
 #include "toolkit/controls/DuiScrollBar.h"
-#include "toolkit/core/DuiButton.h"
-#include "toolkit/core/DuiMenu.h"
-#include "toolkit/core/DuiMsgBox.h"
-#include "toolkit/core/DuiPicture.h"
-#include "toolkit/core/DuiShineButton.h"
+#include "toolkit/controls/DuiShineButton.h"
+#include "toolkit/controls/DuiToolkit.h"
 #include "toolkit/core/DuiWindow.h"
 #include "toolkit/core/ImageLoad.h"
-#include "toolkit/core/ToolkitStartup.h"
 #include "util/CodePage.h"
 
 #include <shellapi.h>

@@ -1,0 +1,362 @@
+// The list view on a real host window, driven by mouse messages: columns,
+// selection by click, Ctrl and Shift, rows inserted and deleted under a
+// selection, scrolling and the colours of hot and selected rows.
+#include "toolkit/controls/DuiListView.h"
+#include "toolkit/TestHost.h"
+#include "toolkit/ToolkitTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Rows = std::vector<int>;
+
+class ListViews : public ::testing::Test {
+protected:
+    // A report list at (10, 10), 300 x 200, with the columns of the root-word list.
+    void Make(const DuiListViewOptions& options = {}, int rows = 10) {
+        ASSERT_TRUE(list.Create(h.hwnd(), {10, 10, 300, 200}, options));
+        list.InsertColumn(0, "ID", 40);
+        list.InsertColumn(0, "word", 120, Gdiplus::StringAlignmentCenter);
+        list.InsertColumn(0, "weight", 60, Gdiplus::StringAlignmentCenter);
+        list.InsertColumn(0, "share", 60, Gdiplus::StringAlignmentCenter);
+        for (int i = 1; i <= rows; ++i) {
+            const int row = list.InsertRow();
+            list.SetCellText(row, 1, std::to_string(i));
+            list.SetCellText(row, 2, "w" + std::to_string(i));
+        }
+        PumpMessages();
+    }
+    // The host point in the middle of a row's cell.
+    LPARAM At(int row, int column = 2) const {
+        const DuiRect r = list.RowRect(row);
+        float x = 0;
+        for (int c = 1; c < column; ++c)
+            x += float(list.ColumnWidth(c));
+        x += float(list.ColumnWidth(column)) / 2;
+        const DuiRect& area = list.RowsArea();
+        return Point(int(10 + area.x + x), int(10 + area.y + r.y + r.height / 2));
+    }
+    void Press(int row, WPARAM keys = 0, bool right = false) {
+        SendMessageW(h.hwnd(), WM_MOUSEMOVE, 0, At(row));
+        SendMessageW(h.hwnd(), right ? WM_RBUTTONDOWN : WM_LBUTTONDOWN,
+                     keys | (right ? MK_RBUTTON : MK_LBUTTON), At(row));
+        SendMessageW(h.hwnd(), right ? WM_RBUTTONUP : WM_LBUTTONUP, keys, At(row));
+        PumpMessages();
+    }
+
+    TestHost h{TestHost::NoCaption(), 400, 300};
+    DuiListView list;
+};
+
+TEST_F(ListViews, TheFirstColumnIsAlwaysLeftAlignedAndAZeroWidthColumnIsNeverHit) {
+    Make();
+    EXPECT_EQ(list.ColumnAlignment(1), Gdiplus::StringAlignmentNear);
+    EXPECT_EQ(list.ColumnAlignment(2), Gdiplus::StringAlignmentCenter);
+    list.InsertColumn(1, "first", 30, Gdiplus::StringAlignmentCenter); // asks for centre at the front
+    EXPECT_EQ(list.ColumnAlignment(1), Gdiplus::StringAlignmentNear);
+    EXPECT_EQ(list.CellText(3, 1), ""); // every row got an empty cell there
+    EXPECT_EQ(list.CellText(3, 2), "3");
+    list.SetColumnWidth(1, 0);
+    PumpMessages();
+    // x = 0 of the rows is the second column now: the zero-width one is skipped.
+    const DuiRect& area = list.RowsArea();
+    const DuiRect row = list.RowRect(1);
+    EXPECT_EQ(list.HitTest(10 + area.x + 1, 10 + area.y + row.y + 3).column, 2);
+}
+
+TEST_F(ListViews, TheBoundaryPixelBelongsToTheLeftColumn) {
+    Make();
+    const DuiRect& area = list.RowsArea();
+    const float y = 10 + area.y + list.RowRect(1).y + 5;
+    const struct {
+        float x; // in the rows, from their left edge
+        int column;
+    } cases[] = {{0, 1}, {39, 1}, {40, 1}, {41, 2}, {160, 2}, {161, 3}, {280, 4}};
+    for (const auto& c : cases)
+        EXPECT_EQ(list.HitTest(10 + area.x + c.x, y).column, c.column) << c.x;
+    EXPECT_EQ(list.HitTest(10 + area.x + 5, y).row, 1);
+    EXPECT_EQ(list.HitTest(5, 5).row, 0); // outside the rows area
+}
+
+TEST_F(ListViews, ClicksCtrlAndShiftBuildTheSelectionInOrder) {
+    DuiListViewOptions options;
+    options.singleSelection = false;
+    Make(options);
+    const struct {
+        const char* step;
+        int row;
+        WPARAM keys;
+        bool right;
+        Rows selected;
+        int current;
+    } steps[] = {
+        {"click 3", 3, 0, false, {3}, 3},
+        {"ctrl 5", 5, MK_CONTROL, false, {3, 5}, 5},
+        {"ctrl 1", 1, MK_CONTROL, false, {3, 5, 1}, 1},
+        {"ctrl 5 again: out", 5, MK_CONTROL, false, {3, 1}, 5},
+        {"shift 7: from the current row", 7, MK_SHIFT, false, {5, 6, 7}, 5},
+        {"shift 2: the other way", 2, MK_SHIFT, false, {5, 4, 3, 2}, 5},
+        {"right press on a selected row keeps them", 3, 0, true, {5, 4, 3, 2}, 3},
+        {"right press elsewhere: that row alone", 8, 0, true, {8}, 8},
+        {"left click on one of several", 8, 0, false, {8}, 8},
+    };
+    for (const auto& s : steps) {
+        Press(s.row, s.keys, s.right);
+        EXPECT_EQ(list.SelectedRows(), s.selected) << s.step;
+        EXPECT_EQ(list.CurrentRow(), s.current) << s.step;
+        for (int row = 1; row <= list.RowCount(); ++row) {
+            const bool selected = std::find(s.selected.begin(), s.selected.end(), row) != s.selected.end();
+            EXPECT_EQ(list.IsRowSelected(row), selected) << s.step << " row " << row;
+        }
+    }
+}
+
+TEST_F(ListViews, ShiftWithoutACurrentRowStartsAtRowOne) {
+    DuiListViewOptions options;
+    options.singleSelection = false;
+    Make(options);
+    Press(3, MK_SHIFT);
+    EXPECT_EQ(list.SelectedRows(), (Rows{1, 2, 3}));
+    EXPECT_EQ(list.CurrentRow(), 0);
+}
+
+TEST_F(ListViews, SingleSelectionMovesTheSelectedRow) {
+    Make();
+    Press(2);
+    Press(4, MK_CONTROL); // Ctrl changes nothing here
+    EXPECT_EQ(list.CurrentRow(), 4);
+    EXPECT_FALSE(list.IsRowSelected(2));
+    EXPECT_TRUE(list.IsRowSelected(4));
+    EXPECT_FALSE(list.SelectRow(5)); // refused
+    EXPECT_TRUE(list.SelectedRows().empty());
+}
+
+TEST_F(ListViews, InsertingAndDeletingRowsKeepsTheSameRowsSelected) {
+    DuiListViewOptions options;
+    options.singleSelection = false;
+    Make(options);
+    for (int row : {4, 2, 8})
+        list.SelectRow(row);
+    const auto selectedWords = [&] {
+        std::vector<std::string> words;
+        for (int row : list.SelectedRows())
+            words.push_back(list.CellText(row, 2));
+        return words;
+    };
+    const std::vector<std::string> before = selectedWords();
+    list.InsertRowAt(1, "new");
+    EXPECT_EQ(list.SelectedRows(), (Rows{5, 3, 9}));
+    EXPECT_EQ(selectedWords(), before);
+    list.DeleteRow(4); // an unselected row between them
+    EXPECT_EQ(list.SelectedRows(), (Rows{4, 3, 8}));
+    EXPECT_EQ(selectedWords(), before);
+    list.DeleteRow(3); // a selected one leaves the selection
+    EXPECT_EQ(list.SelectedRows(), (Rows{3, 7}));
+    list.DeleteRows({1, 7, 9});
+    EXPECT_EQ(list.SelectedRows(), (Rows{2}));
+    EXPECT_EQ(list.CellText(2, 2), "w4");
+    EXPECT_EQ(list.RowCount(), 6);
+    list.DeleteAllRows();
+    EXPECT_EQ(list.SelectedCount(), 0);
+    EXPECT_EQ(list.CurrentRow(), 0);
+    PumpMessages();
+    EXPECT_EQ(list.ContentHeight(), 0);
+}
+
+TEST_F(ListViews, TheWheelScrollsOnlyWhenNeededAndNeverPastTheLastRow) {
+    Make({}, 5); // five rows fit
+    h.host.SetFocus(&list, false);
+    SendMessageW(h.hwnd(), WM_MOUSEWHEEL, MAKEWPARAM(0, WORD(-120)), 0);
+    PumpMessages();
+    EXPECT_EQ(list.VerticalOffset(), 0);
+    EXPECT_FALSE(list.VerticalBar().Visible());
+
+    for (int i = 6; i <= 40; ++i)
+        list.SetCellText(list.InsertRow(), 2, "w" + std::to_string(i));
+    PumpMessages();
+    ASSERT_TRUE(list.VerticalBar().Visible());
+    const int step = 3 * list.RowHeight();
+    SendMessageW(h.hwnd(), WM_MOUSEWHEEL, MAKEWPARAM(0, WORD(-120)), 0);
+    EXPECT_EQ(list.VerticalOffset(), -step);
+    EXPECT_EQ(list.VerticalBar().Position(), step);
+    for (int i = 0; i < 30; ++i)
+        SendMessageW(h.hwnd(), WM_MOUSEWHEEL, MAKEWPARAM(0, WORD(-120)), 0);
+    PumpMessages();
+    // At the end the last row ends exactly at the bottom of the rows area.
+    EXPECT_EQ(list.VerticalOffset(), -(list.ContentHeight() - int(list.RowsArea().height)));
+    EXPECT_EQ(list.RowRect(40).Bottom(), list.RowsArea().height);
+    EXPECT_EQ(list.LastVisibleRow(), 40);
+    SendMessageW(h.hwnd(), WM_MOUSEWHEEL, MAKEWPARAM(0, 120), 0);
+    EXPECT_EQ(list.VerticalOffset(), -(list.ContentHeight() - int(list.RowsArea().height)) + step);
+
+    // Scrolled to the end, rows deleted from the end: the new last row comes
+    // down to the bottom edge instead of leaving an empty band.
+    for (int i = 0; i < 30; ++i)
+        SendMessageW(h.hwnd(), WM_MOUSEWHEEL, MAKEWPARAM(0, WORD(-120)), 0);
+    list.DeleteRows({36, 37, 38, 39, 40});
+    PumpMessages();
+    EXPECT_EQ(list.RowRect(35).Bottom(), list.RowsArea().height);
+    EXPECT_EQ(list.VerticalBar().Position(), -list.VerticalOffset());
+    EXPECT_EQ(list.LastVisibleRow(), 35);
+    list.DeleteRow(35);
+    PumpMessages();
+    EXPECT_EQ(list.RowRect(34).Bottom(), list.RowsArea().height);
+}
+
+TEST_F(ListViews, EnsureVisibleScrollsOnlyARowOutOfSight) {
+    Make({}, 40);
+    list.EnsureVisible(2);
+    PumpMessages();
+    EXPECT_EQ(list.VerticalOffset(), 0);
+    list.EnsureVisible(30); // below: its bottom meets the bottom of the rows
+    PumpMessages();
+    EXPECT_EQ(list.RowRect(30).Bottom(), list.RowsArea().height);
+    EXPECT_EQ(list.VerticalBar().Position(), -list.VerticalOffset());
+    list.EnsureVisible(1); // above: it comes in at the top
+    PumpMessages();
+    EXPECT_EQ(list.VerticalOffset(), 0);
+}
+
+TEST_F(ListViews, HotAndSelectedRowsUseTheWindowColourUnlessGivenOne) {
+    // Transparent background and no border: the image shows the highlight alone.
+    const ColourRef window = MakeColourRef(40, 120, 200);
+    const struct {
+        const char* name;
+        Argb hot, selected; // given colours, 0 for none
+        Argb expectedHot, expectedSelected;
+    } cases[] = {
+        {"window colour", 0, 0, ToArgb(window, 51), ToArgb(window, 102)},
+        {"given colours", 0x80FF0000, 0xC000FF00, 0x80FF0000, 0xC000FF00},
+    };
+    for (const auto& c : cases) {
+        DuiWindowOptions hostOptions = TestHost::NoCaption();
+        hostOptions.backgroundColour = window;
+        TestHost host(hostOptions, 400, 300);
+        DuiListView view;
+        DuiListViewOptions options;
+        options.backgroundColour = 0;
+        options.border = DuiBorder::None;
+        options.gridLines = 0;
+        options.hotBackground = c.hot;
+        options.selectedBackground = c.selected;
+        view.Create(host.hwnd(), {10, 10, 300, 200}, options);
+        view.InsertColumn(0, "", 200);
+        for (int i = 0; i < 3; ++i)
+            view.InsertRow();
+        PumpMessages();
+        const auto pixelOf = [&](int row) {
+            const DuiRect& area = view.RowsArea();
+            const DuiRect r = view.RowRect(row);
+            return view.Image()->Pixel(int(area.x + 150), int(area.y + r.y + r.height / 2));
+        };
+        const auto premultiplied = [](Argb argb) {
+            const ArgbParts p = SplitArgb(argb);
+            return MakeArgb(p.a, p.r * p.a / 255, p.g * p.a / 255, p.b * p.a / 255);
+        };
+        const LPARAM over2 =
+            Point(int(10 + view.RowsArea().x + 150), int(10 + view.RowsArea().y + view.RowRect(2).y + 4));
+        SendMessageW(host.hwnd(), WM_MOUSEMOVE, 0, over2);
+        view.SetCurrentRow(3);
+        PumpMessages();
+        EXPECT_EQ(pixelOf(1), 0u) << c.name;
+        EXPECT_NEAR(double(PixelAlpha(pixelOf(2))), double(c.expectedHot >> 24), 1) << c.name;
+        EXPECT_NEAR(double(PixelBlue(pixelOf(2))), double(PixelBlue(premultiplied(c.expectedHot))), 2)
+            << c.name;
+        EXPECT_NEAR(double(PixelAlpha(pixelOf(3))), double(c.expectedSelected >> 24), 1) << c.name;
+        EXPECT_NEAR(double(PixelGreen(pixelOf(3))), double(PixelGreen(premultiplied(c.expectedSelected))), 2)
+            << c.name;
+    }
+}
+
+TEST_F(ListViews, HandlersAndCheckBoxes) {
+    DuiListViewOptions options;
+    options.checkBoxes = true;
+    Make(options);
+    std::vector<std::string> calls;
+    list.SetPressHandler([&](DuiListView&, int row) { calls.push_back("press " + std::to_string(row)); });
+    list.SetClickHandler([&](DuiListView&, int row) { calls.push_back("click " + std::to_string(row)); });
+    list.SetRightClickHandler(
+        [&](DuiListView&, int row) { calls.push_back("right " + std::to_string(row)); });
+    list.SetCheckHandler([&](DuiListView&, int row, bool checked) {
+        calls.push_back("check " + std::to_string(row) + (checked ? " on" : " off"));
+    });
+    Press(2);
+    Press(2, 0, true);
+    // The check box of row 4: at the left of its first cell.
+    const DuiRect& area = list.RowsArea();
+    const DuiRect r = list.RowRect(4);
+    const LPARAM box = Point(int(10 + area.x + 8), int(10 + area.y + r.y + r.height / 2));
+    for (int i = 0; i < 2; ++i) {
+        SendMessageW(h.hwnd(), WM_LBUTTONDOWN, MK_LBUTTON, box);
+        SendMessageW(h.hwnd(), WM_LBUTTONUP, 0, box);
+    }
+    EXPECT_EQ(calls, (std::vector<std::string>{"press 2", "click 2", "press 2", "right 2", "check 4 on",
+                                               "check 4 off"}));
+    EXPECT_EQ(list.CurrentRow(), 2); // a check box press selects nothing
+}
+
+TEST_F(ListViews, FindRows) {
+    Make();
+    list.SetRowValue(6, 42);
+    EXPECT_EQ(list.FindRowByText("w1"), 0); // column 1 holds the numbers
+    EXPECT_EQ(list.FindRowByText("w1", 1, false, 2), 1);
+    EXPECT_EQ(list.FindRowByText("w1", 2, true, 2), 10);  // "w10" contains it
+    EXPECT_EQ(list.FindRowByText("w7", 1, false, -1), 7); // any column
+    EXPECT_EQ(list.FindRowByText("w7", 8, false, -1), 0);
+    EXPECT_EQ(list.FindRowByValue(42), 6);
+    EXPECT_EQ(list.FindRowByValue(42, 7), 0);
+    EXPECT_EQ(list.CellText(11, 1), ""); // invalid rows read as empty
+    EXPECT_EQ(list.CellText(1, 9), "");
+}
+
+TEST_F(ListViews, ManyChangesPostEachRequestOnce) {
+    Make();
+    PumpMessages();
+    for (int i = 0; i < 1000; ++i)
+        list.SetCellText(list.InsertRow(), 2, "x");
+    for (int row = 1; row <= list.RowCount(); ++row)
+        list.SetCellText(row, 1, std::to_string(row * 2));
+    int posted = 0;
+    MSG message;
+    while (PeekMessageW(&message, h.hwnd(), DuiMsgEvent, DuiMsgEvent, PM_REMOVE)) {
+        ++posted;
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    EXPECT_LE(posted, 3); // rows changed, content height: once each
+    EXPECT_TRUE(list.VerticalBar().Visible());
+}
+
+TEST_F(ListViews, TheViewModesLayTheRowsOut) {
+    const struct {
+        DuiViewMode mode;
+        bool header;
+    } cases[] = {{DuiViewMode::Report, true}, {DuiViewMode::List, false}, {DuiViewMode::Icons, false}};
+    for (const auto& c : cases) {
+        DuiListView view;
+        DuiListViewOptions options;
+        options.viewMode = c.mode;
+        view.Create(h.hwnd(), {10, 10, 300, 200}, options);
+        view.InsertColumn(0, "a", 100);
+        for (int i = 0; i < 50; ++i)
+            view.InsertRow();
+        PumpMessages();
+        EXPECT_EQ(view.HeaderHeight() > 0, c.header) << int(c.mode);
+        if (c.mode == DuiViewMode::Icons) {
+            // Tiles side by side: row 2 starts where row 1 ends.
+            EXPECT_EQ(view.RowRect(2).x, view.RowRect(1).Right());
+            EXPECT_EQ(view.RowRect(2).y, view.RowRect(1).y);
+        } else {
+            EXPECT_EQ(view.RowRect(2).y, view.RowRect(1).Bottom());
+        }
+        EXPECT_TRUE(view.VerticalBar().Visible()) << int(c.mode);
+        view.Destroy();
+    }
+}
+
+} // namespace

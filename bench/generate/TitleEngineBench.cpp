@@ -17,7 +17,7 @@ class SilentReport : public TitleEngineReport {
 public:
     void RunStarted(std::int32_t) override {}
     void TitleAccepted(const AcceptedTitle&) override {}
-    void SetStartCaption(const std::string&) override {}
+    void PhaseChanged(TitleRunPhase) override {}
     void ShowMessage(const RunMessage&) override {}
     bool StopRequested() override { return false; }
 };

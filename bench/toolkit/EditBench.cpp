@@ -81,7 +81,7 @@ struct Bench {
         host.Show(DuiAnimation::None);
         edit.Create(window, kResultBox,
                     {.fontFace = kResultFont, .multiLine = true, .scrollBars = DuiEditScrollBars::Vertical});
-        host.SetFocus(&edit, false);
+        host.SetFocus(&edit);
         PumpMessages();
     }
     ~Bench() { DestroyWindow(window); }

@@ -44,7 +44,8 @@ constexpr int kControls = 30;
 class BenchButton : public DuiControl {
 public:
     DuiControl* Create(HWND host, const DuiRect& rect) {
-        return Attach(host, DuiAttachParams(rect, kDuiKindButton, true, 60));
+        return Attach(host,
+                      {.rect = rect, .kind = kDuiKindButton, .focusable = true, .transitionInterval = 60});
     }
     LRESULT HandleMessage(UINT code, WPARAM, LPARAM) override {
         if (code == WM_PAINT)
@@ -331,7 +332,7 @@ void MeasureListView() {
             return MAKELPARAM(int(list.Rect().x + area.x + 100),
                               int(list.Rect().y + area.y + r.y + r.height / 2));
         };
-        window.host.SetFocus(&list, false);
+        window.host.SetFocus(&list);
         bool down = true;
         Report((std::string("list view: a wheel step at 200,000 rows") + suffix).c_str(),
                MeasureWarm(50,
@@ -392,9 +393,10 @@ int main() {
         Report("one control repaint, layered, without presenting",
                MeasureWarm(200,
                        [&] {
-                           layered.host.SuspendPainting(); // the image only
-                           one.Paint();
-                           layered.host.ResumePainting();
+                           {
+                               const DuiPaintSuspension imageOnly(layered.host);
+                               one.Paint();
+                           }
                            PaintRect(layered.host, one.Rect(), false);
                        }),
                1);

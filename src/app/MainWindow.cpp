@@ -11,12 +11,8 @@ namespace {
 constexpr wchar_t kFormClass[] = L"TitleComposerForm";
 constexpr wchar_t kCaption[] = L"\u6807\u9898\u7ec4\u5408\u5668"; // 标题组合器
 
-std::string Zh(const char* utf8) {
-    return Utf8ToGbk(utf8);
-}
-
 const std::string& YaHei() {
-    static const std::string face = Zh("微软雅黑");
+    static const std::string face = Gbk("微软雅黑");
     return face;
 }
 
@@ -87,11 +83,12 @@ bool MainWindow::Create(HINSTANCE instance, bool animate) {
     if (!m_host.Create(m_window, skin))
         return false;
     // Composed once, when everything is in place, not once per control.
-    m_host.SuspendPainting();
-    BuildControls();
-    WireCommands();
-    m_frame.Visible(false);
-    m_host.ResumePainting();
+    {
+        const DuiPaintSuspension building(m_host);
+        BuildControls();
+        WireCommands();
+        m_frame.Visible(false);
+    }
     m_host.RepaintAll();
     m_host.CloseAnimation(DuiAnimation::SwellThenShrink);
     m_host.Show(animate ? DuiAnimation::WipeFromTop : DuiAnimation::None);
@@ -110,7 +107,7 @@ void MainWindow::BuildControls() {
     title.textColour = 0xFFFFFFFF;
     title.effectColour = MakeArgb(90, 0, 40, 90);
     title.focusable = false;
-    m_title.Create(m_window, {30, 8, 450, 20}, Zh("标题组合器 — 网店宝贝标题一键组合"), title);
+    m_title.Create(m_window, {30, 8, 450, 20}, Gbk("标题组合器 — 网店宝贝标题一键组合"), title);
     BuildLists();
     BuildBoxes();
     BuildButtons();
@@ -123,15 +120,15 @@ void MainWindow::BuildLists() {
     list.fontFace = YaHei();
     m_rootWords.Create(m_window, {10, 158, 237, 300}, list);
     m_rootWords.InsertColumn(0, "ID", 37, Gdiplus::StringAlignmentCenter);
-    m_rootWords.InsertColumn(0, Zh("商品词根"), 96, Gdiplus::StringAlignmentCenter);
-    m_rootWords.InsertColumn(0, Zh("权重"), 45, Gdiplus::StringAlignmentCenter);
-    m_rootWords.InsertColumn(0, Zh("几率"), 45, Gdiplus::StringAlignmentCenter);
-    MakeHeaderStrip(m_mainWordHeader, m_window, {10, 32, 237, 25}, Zh("格式：商品主词--生成数量（一行一组）"),
+    m_rootWords.InsertColumn(0, Gbk("商品词根"), 96, Gdiplus::StringAlignmentCenter);
+    m_rootWords.InsertColumn(0, Gbk("权重"), 45, Gdiplus::StringAlignmentCenter);
+    m_rootWords.InsertColumn(0, Gbk("几率"), 45, Gdiplus::StringAlignmentCenter);
+    MakeHeaderStrip(m_mainWordHeader, m_window, {10, 32, 237, 25}, Gbk("格式：商品主词--生成数量（一行一组）"),
                     233);
     DuiPictureOptions help;
     m_mainWordHelp.Create(m_window, {227, 36, 16, 16}, ResourceBytes(kHelpIconPicture), help);
     m_mainWordHelp.Cursor(LoadCursorW(nullptr, IDC_HAND));
-    MakeHeaderStrip(m_resultHeader, m_window, {249, 32, 391, 25}, Zh("生成结果"), 387);
+    MakeHeaderStrip(m_resultHeader, m_window, {249, 32, 391, 25}, Gbk("生成结果"), 387);
 }
 
 void MainWindow::BuildBoxes() {
@@ -140,24 +137,24 @@ void MainWindow::BuildBoxes() {
     box.scrollBars = DuiEditScrollBars::Vertical;
     box.fontFace = YaHei();
     m_mainWords.Create(m_window, {10, 56, 237, 100}, box);
-    box.fontFace = Zh("新宋体");
+    box.fontFace = Gbk("新宋体");
     m_results.Create(m_window, {249, 56, 391, 402}, box);
-    m_lengthCaption.Create(m_window, {3, 463, 100, 20}, Zh("标题字符长度："), CaptionLabel());
-    m_lengthDash.Create(m_window, {172, 463, 20, 20}, Zh("一"), CaptionLabel());
+    m_lengthCaption.Create(m_window, {3, 463, 100, 20}, Gbk("标题字符长度："), CaptionLabel());
+    m_lengthDash.Create(m_window, {172, 463, 20, 20}, Gbk("一"), CaptionLabel());
     m_lengthMin.Create(m_window, {118, 463, 50, 23}, SettingBox("58", DuiEditInputMode::Integer));
     m_lengthMax.Create(m_window, {196, 463, 50, 23}, SettingBox("60", DuiEditInputMode::Integer));
 }
 
 void MainWindow::BuildButtons() {
-    m_import.Create(m_window, {248, 463, 90, 55}, Zh("导入词根"), CommandButtonFont());
-    m_start.Create(m_window, {349, 463, 90, 55}, Zh("开始组合"), CommandButtonFont());
+    m_import.Create(m_window, {248, 463, 90, 55}, Gbk("导入词根"), CommandButtonFont());
+    m_start.Create(m_window, {349, 463, 90, 55}, Gbk("开始组合"), CommandButtonFont());
     DuiButtonOptions glowing = CommandButtonFont();
     glowing.textEffect = DuiTextEffect::Glow;
-    m_copy.Create(m_window, {450, 463, 90, 55}, Zh("复制结果"), glowing);
-    m_save.Create(m_window, {551, 463, 90, 55}, Zh("保存结果"), CommandButtonFont());
-    m_positionCaption.Create(m_window, {3, 492, 100, 20}, Zh("主词插入位置："), CaptionLabel());
+    m_copy.Create(m_window, {450, 463, 90, 55}, Gbk("复制结果"), glowing);
+    m_save.Create(m_window, {551, 463, 90, 55}, Gbk("保存结果"), CommandButtonFont());
+    m_positionCaption.Create(m_window, {3, 492, 100, 20}, Gbk("主词插入位置："), CaptionLabel());
     m_positionMin.Create(m_window, {118, 492, 50, 23}, SettingBox("1", DuiEditInputMode::Normal));
-    m_positionDash.Create(m_window, {172, 492, 20, 20}, Zh("一"), CaptionLabel());
+    m_positionDash.Create(m_window, {172, 492, 20, 20}, Gbk("一"), CaptionLabel());
     m_positionMax.Create(m_window, {196, 492, 50, 23}, SettingBox("15", DuiEditInputMode::Normal));
     m_rootWordMenu.Build(m_window, m_rootWordRows);
     for (DuiLinkLabel* zone : {&m_weightZone, &m_shareZone}) {
@@ -175,7 +172,7 @@ void MainWindow::BuildHelpIcons() {
     DuiButtonOptions shuffle;
     shuffle.fontFace = YaHei();
     shuffle.textEffect = DuiTextEffect::Glow;
-    m_shuffle.Create(m_window, {579, 34, 60, 24}, Zh("随机排序"), shuffle);
+    m_shuffle.Create(m_window, {579, 34, 60, 24}, Gbk("随机排序"), shuffle);
     m_shuffleHelp.Create(m_window, {562, 36, 16, 16}, question);
     for (DuiPicture* help : {&m_lengthHelp, &m_positionHelp, &m_shuffleHelp})
         help->Cursor(LoadCursorW(nullptr, IDC_HAND));

@@ -103,7 +103,7 @@ public:
     void Begin(std::uint32_t serial) {
         m_serial = serial;
         m_requested = 0;
-        m_caption = -1;
+        m_phase = TitleRunPhase::Idle;
         m_lastPost = {};
     }
 
@@ -124,13 +124,12 @@ public:
         }
     }
 
-    void SetStartCaption(const std::string& caption) override {
+    void PhaseChanged(TitleRunPhase phase) override {
         // The first line is set up: later reads go to the window.
         m_run.m_input->ForgetPrimed();
-        const int stop = caption == StopCaptionText() ? 1 : 0;
-        if (stop != m_caption) {
-            m_caption = stop;
-            Post(kMsgRunCaption, stop);
+        if (phase != m_phase) {
+            m_phase = phase;
+            Post(kMsgRunPhase, LPARAM(phase));
         }
     }
 
@@ -156,7 +155,7 @@ private:
     RunController& m_run;
     std::uint32_t m_serial = 0;
     std::int32_t m_requested = 0;
-    int m_caption = -1;
+    TitleRunPhase m_phase = TitleRunPhase::Idle;
     std::chrono::steady_clock::time_point m_lastPost{};
 };
 
@@ -166,7 +165,6 @@ RunController::~RunController() {
     if (m_worker) {
         m_stop = true;
         WaitForWorker();
-        CloseHandle(m_worker);
     }
 }
 
@@ -210,10 +208,7 @@ void RunController::OnStartClick() {
 }
 
 void RunController::Start() {
-    if (m_worker) {
-        CloseHandle(m_worker); // the last run's worker, long ended
-        m_worker = nullptr;
-    }
+    m_worker.reset(); // the last run's worker, long ended
     m_controls.results->SetText("");
     ++m_serial;
     m_stop = false;
@@ -224,7 +219,8 @@ void RunController::Start() {
     m_report->Begin(m_serial);
     m_input->Prime(m_controls.mainWords->Text(), ReadRootWords(*m_controls.rootWords));
     m_run = std::make_unique<GenerationRun>(*m_input, *m_report, m_random);
-    m_worker = reinterpret_cast<HANDLE>(_beginthreadex(nullptr, 0, &RunController::WorkerMain, this, 0, nullptr));
+    m_worker.reset(
+        reinterpret_cast<HANDLE>(_beginthreadex(nullptr, 0, &RunController::WorkerMain, this, 0, nullptr)));
     if (m_worker)
         m_state = State::Starting;
 }
@@ -270,7 +266,8 @@ void RunController::WaitForWorker() {
         }
         // Sent messages only: the worker may be waiting on a read request,
         // and nothing the user does may run before the run has ended.
-        const DWORD woken = MsgWaitForMultipleObjects(1, &m_worker, FALSE, 10, QS_SENDMESSAGE);
+        const HANDLE worker = m_worker.get();
+        const DWORD woken = MsgWaitForMultipleObjects(1, &worker, FALSE, 10, QS_SENDMESSAGE);
         if (woken == WAIT_OBJECT_0 || woken == WAIT_FAILED)
             return;
         MSG message;
@@ -288,7 +285,16 @@ void RunController::ShowResults() {
         list.SetCellText(row, kShareColumn, results.shares[std::size_t(row - 1)], false);
     list.Redraw();
     m_progress.Position(0);
-    m_controls.start->SetText(StartCaptionText());
+    ShowPhase(TitleRunPhase::Idle);
+}
+
+// The start button's caption follows the run's phase; the first line being
+// composed makes a starting run a running one.
+void RunController::ShowPhase(TitleRunPhase phase) {
+    const bool composing = phase == TitleRunPhase::Composing;
+    m_controls.start->SetText(composing ? StopCaptionText() : StartCaptionText());
+    if (composing)
+        m_state = State::Running;
 }
 
 void RunController::ResetProgress(std::int32_t maximum) {
@@ -324,9 +330,9 @@ bool RunController::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     // Once the worker has ended, its end is already in the queue behind this
     // message and presents the window once for all of them.
-    const bool quiet = m_workerEnded && !m_controls.host->PaintingSuspended();
-    if (quiet)
-        m_controls.host->SuspendPainting();
+    std::optional<DuiPaintSuspension> quiet;
+    if (m_workerEnded)
+        quiet.emplace(*m_controls.host);
     switch (message) {
     case kMsgRunStarted:
         ResetProgress(std::int32_t(lParam));
@@ -337,13 +343,9 @@ bool RunController::HandleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         m_progressPending = false;
         m_progress.Position(m_accepted.load());
         break;
-    case kMsgRunCaption:
-        m_controls.start->SetText(lParam ? StopCaptionText() : StartCaptionText());
-        if (lParam)
-            m_state = State::Running;
+    case kMsgRunPhase:
+        ShowPhase(TitleRunPhase(lParam));
         break;
     }
-    if (quiet)
-        m_controls.host->ResumePainting();
     return true;
 }

@@ -5,7 +5,7 @@
 // The worker never touches a control. It reads the four settings from a
 // snapshot that the setting boxes keep current, asks the window thread for the
 // main-word lines and the root-word rows with a synchronous message when the
-// engine wants them, and posts its progress, the caption and its end back.
+// engine wants them, and posts its progress, its phase and its end back.
 // Every posted message carries the run's serial, so that what a stopped run
 // left in the queue is dropped.
 //
@@ -26,6 +26,7 @@
 #include "toolkit/controls/DuiPicture.h"
 #include "toolkit/controls/DuiProgressBar.h"
 #include "toolkit/controls/DuiShineButton.h"
+#include "toolkit/core/GdiOwners.h"
 
 #include <windows.h>
 
@@ -40,7 +41,7 @@
 inline constexpr UINT kMsgRunRead = WM_APP + 10;     // sent; lParam RunReadRequest*
 inline constexpr UINT kMsgRunStarted = WM_APP + 11;  // lParam: the requested total
 inline constexpr UINT kMsgRunProgress = WM_APP + 12; // titles accepted so far are in the counter
-inline constexpr UINT kMsgRunCaption = WM_APP + 13;  // lParam: 1 for the stop caption, 0 for the start one
+inline constexpr UINT kMsgRunPhase = WM_APP + 13;    // lParam: the TitleRunPhase
 inline constexpr UINT kMsgRunEnded = WM_APP + 14;    // lParam: GenerationRun::End
 
 // The controls a run works on; all belong to the main window.
@@ -102,6 +103,7 @@ private:
     // Waits for the worker to end, answering its synchronous requests meanwhile.
     void WaitForWorker();
     void ShowResults();
+    void ShowPhase(TitleRunPhase phase);
     void ResetProgress(std::int32_t maximum);
     static unsigned __stdcall WorkerMain(void* self);
 
@@ -132,7 +134,7 @@ private:
     std::unique_ptr<Report> m_report;
     RandomGenerator m_random;
     std::unique_ptr<GenerationRun> m_run;
-    HANDLE m_worker = nullptr;
+    UniqueKernelHandle m_worker;
 };
 
 // A synchronous request of the worker (kMsgRunRead).

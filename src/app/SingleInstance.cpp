@@ -7,18 +7,12 @@ constexpr wchar_t kMutexName[] = L"Local\\TitleComposer.Running";
 
 } // namespace
 
-SingleInstance::~SingleInstance() {
-    if (m_mutex)
-        CloseHandle(m_mutex);
-}
-
 bool SingleInstance::Acquire() {
-    m_mutex = CreateMutexW(nullptr, TRUE, kMutexName);
+    m_mutex.reset(CreateMutexW(nullptr, TRUE, kMutexName));
     if (!m_mutex)
         return true;
     if (GetLastError() == ERROR_ALREADY_EXISTS) {
-        CloseHandle(m_mutex);
-        m_mutex = nullptr;
+        m_mutex.reset();
         return false;
     }
     return true;

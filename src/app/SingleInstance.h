@@ -2,6 +2,8 @@
 // named mutex for as long as it runs; a later copy finds it taken and leaves.
 #pragma once
 
+#include "toolkit/core/GdiOwners.h"
+
 #include <windows.h>
 
 class SingleInstance {
@@ -9,12 +11,12 @@ public:
     SingleInstance() = default;
     SingleInstance(const SingleInstance&) = delete;
     SingleInstance& operator=(const SingleInstance&) = delete;
-    ~SingleInstance();
+    ~SingleInstance() = default;
 
     // True when this process is the one copy (also when the mutex cannot be
     // made at all: a program that cannot tell must still start).
     bool Acquire();
 
 private:
-    HANDLE m_mutex = nullptr;
+    UniqueKernelHandle m_mutex;
 };

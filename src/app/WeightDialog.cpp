@@ -21,10 +21,6 @@ constexpr int kOffsetX = 280; // from the main window's left edge
 constexpr int kOffsetY = 222; // and top edge
 constexpr ColourRef kSkinColour = MakeColourRef(0, 136, 255);
 
-std::string Zh(const char* utf8) {
-    return Utf8ToGbk(utf8);
-}
-
 struct DialogControls {
     DuiWindow host;
     DuiLabel wordLabel;
@@ -57,7 +53,7 @@ void WeightDialog::Open(HWND owner, RowTable& list, Mode mode,
     if (m_window)
         return; // one at a time
     const bool edit = mode == Mode::Edit;
-    const std::string caption = Zh(edit ? "修改权重" : "增加词根");
+    const std::string caption = Gbk(edit ? "修改权重" : "增加词根");
     RECT ownerRect{};
     GetWindowRect(owner, &ownerRect);
     m_window = CreateWindowExW(0, kToolkitWindowClass, GbkToWide(caption).c_str(), WS_POPUP | WS_SYSMENU,
@@ -76,18 +72,18 @@ void WeightDialog::Open(HWND owner, RowTable& list, Mode mode,
         return;
     }
 
-    const std::string face = Zh("微软雅黑");
+    const std::string face = Gbk("微软雅黑");
     DuiLabelOptions label;
     label.fontFace = face;
     label.focusable = false;
     DuiEditOptions box;
     box.fontFace = face;
     const int row = list.CurrentRow();
-    controls->wordLabel.Create(window, {10, 40, 40, 20}, Zh("词根"), label);
+    controls->wordLabel.Create(window, {10, 40, 40, 20}, Gbk("词根"), label);
     box.text = edit ? list.CellText(row, kWordColumn) : std::string();
     box.inputMode = edit ? DuiEditInputMode::ReadOnly : DuiEditInputMode::Normal;
     controls->word.Create(window, {45, 40, 80, 20}, box);
-    controls->weightLabel.Create(window, {10, 65, 40, 20}, Zh("权重"), label);
+    controls->weightLabel.Create(window, {10, 65, 40, 20}, Gbk("权重"), label);
     box.text = edit ? list.CellText(row, kWeightColumn) : std::string("1");
     box.inputMode = DuiEditInputMode::Integer;
     controls->weight.Create(window, {45, 65, 80, 20}, box);
@@ -95,7 +91,7 @@ void WeightDialog::Open(HWND owner, RowTable& list, Mode mode,
     button.fontFace = face;
     button.fontSize = 12;
     controls->confirm.Create(window, {18, 92, 108, 30}, caption, button);
-    controls->host.SetFocus(edit ? &controls->weight : &controls->word, false);
+    controls->host.SetFocus(edit ? &controls->weight : &controls->word);
     if (edit) // the weight as it stands is selected: typing replaces it
         controls->weight.Select({1, 0}, {1, int(WideLength(controls->weight.Text()))});
 

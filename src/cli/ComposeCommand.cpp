@@ -70,7 +70,7 @@ public:
     void TitleAccepted(const AcceptedTitle& title) override {
         m_titles.push_back({std::string(title.text), std::string(title.mainWord), title.mainWordPosition});
     }
-    void SetStartCaption(const std::string&) override {}
+    void PhaseChanged(TitleRunPhase) override {}
     void ShowMessage(const RunMessage& message) override {
         m_output.Fail(message.text);
         m_messagesShown = true;

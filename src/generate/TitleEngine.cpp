@@ -31,7 +31,7 @@ TitleEngine::LineEnd TitleEngine::ComposeLine(const MainWordSpec& line) {
     m_produced = 0;
     m_attempts = 0;
     BuildPool(line.mainWord, rows);
-    m_report.SetStartCaption(StopCaptionText());
+    m_report.PhaseChanged(TitleRunPhase::Composing);
 
     for (AttemptEnd end = AttemptEnd::Continue; end == AttemptEnd::Continue;) {
         if (m_report.StopRequested())

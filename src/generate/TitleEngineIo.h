@@ -33,6 +33,10 @@ struct AcceptedTitle {
     std::size_t mainWordPosition = 0;
 };
 
+// Where a run stands. The window shows it on the start button: 开始组合 while
+// idle, 停止组合 while composing.
+enum class TitleRunPhase { Idle, Composing };
+
 class TitleEngineReport {
 public:
     virtual ~TitleEngineReport() = default;
@@ -40,7 +44,9 @@ public:
     virtual void RunStarted(std::int32_t requestedTotal) = 0;
     // One more title was accepted: the progress bar moves by one.
     virtual void TitleAccepted(const AcceptedTitle& title) = 0;
-    virtual void SetStartCaption(const std::string& caption) = 0;
+    // A main-word line is set up and its titles are being composed (reported
+    // at the start of each line).
+    virtual void PhaseChanged(TitleRunPhase phase) = 0;
     // Shows a failure and returns when the user has closed it.
     virtual void ShowMessage(const RunMessage& message) = 0;
     // Checked between attempts; a run ends promptly once it answers true.

@@ -26,6 +26,11 @@ inline std::string GbkToUtf8(std::string_view gbk) {
 inline std::string Utf8ToGbk(std::string_view utf8) {
     return Utf16ToGbk(Utf8ToUtf16(utf8));
 }
+// Chinese text written in the source (UTF-8) as the program holds it:
+// Gbk("连衣裙") is "\xC1\xAC\xD2\xC2\xC8\xB9".
+inline std::string Gbk(std::string_view utf8) {
+    return Utf8ToGbk(utf8);
+}
 
 // True when the bytes are well-formed UTF-8 (an empty or ASCII text is).
 bool IsValidUtf8(std::string_view bytes);

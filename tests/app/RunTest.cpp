@@ -20,10 +20,6 @@
 
 namespace {
 
-std::string Zh(const char* utf8) {
-    return Utf8ToGbk(utf8);
-}
-
 // Distinct two-character words, none of them inside a main word used here.
 std::vector<std::string> Words(int count) {
     const std::u16string pool = Utf8ToUtf16("春夏秋冬新款韩版修身显瘦时尚百搭气质优雅休闲宽松长短中大码女装潮流复古简约纯棉透气舒适");
@@ -88,7 +84,7 @@ protected:
         for (const std::string& word : Words(count))
             AppendRootWord(w().RootWordRows(), word, "1");
         if (zeroWeightWord)
-            AppendRootWord(w().RootWordRows(), Zh(zeroWeightWord), "0");
+            AppendRootWord(w().RootWordRows(), Gbk(zeroWeightWord), "0");
     }
 
     // The run reads the boxes through their change handlers.
@@ -98,7 +94,7 @@ protected:
     }
 
     static void Start(const char* mainWordsUtf8) {
-        w().MainWordBox().SetText(Zh(mainWordsUtf8));
+        w().MainWordBox().SetText(Gbk(mainWordsUtf8));
         w().Run().OnStartClick();
     }
 
@@ -157,7 +153,7 @@ TEST_F(RunTest, ARunMakesTheTitlesAskedForAndShowsThemWhenItEnds) {
             total += std::size_t(count);
             ASSERT_LE(at + std::size_t(count), titles.size());
             std::vector<std::string> part(titles.begin() + std::ptrdiff_t(at), titles.begin() + std::ptrdiff_t(at + count));
-            ExpectValidTitles(part, {Zh(main)}, std::stoul(run.lengthMin), std::stoul(run.lengthMax));
+            ExpectValidTitles(part, {Gbk(main)}, std::stoul(run.lengthMin), std::stoul(run.lengthMax));
             at += std::size_t(count);
         }
         EXPECT_EQ(titles.size(), total);
@@ -201,7 +197,7 @@ TEST_F(RunTest, AStopShowsTheTitlesMadeSoFarAndClosesTheWorkersMessage) {
     const std::vector<std::string> titles = Titles();
     EXPECT_GT(titles.size(), 1500u);
     EXPECT_LT(titles.size(), 1999u);
-    ExpectValidTitles(titles, {Zh("连衣裙")}, 58, 60);
+    ExpectValidTitles(titles, {Gbk("连衣裙")}, 58, 60);
     EXPECT_EQ(Utf8(w().ResultHeader().ColumnText(2)),
               "生成结果【本次共生成" + std::to_string(titles.size()) + "个标题】");
     EXPECT_EQ(Utf8(w().StartButton().Text()), "开始组合");
@@ -218,8 +214,8 @@ TEST_F(RunTest, AStopShowsTheTitlesMadeSoFarAndClosesTheWorkersMessage) {
 TEST_F(RunTest, ALineWithTooFewWordsMakesNoTitleAndEveryShareIsZero) {
     // Fifteen words, two of them inside the main word: thirteen are left.
     FillList(13);
-    AppendRootWord(w().RootWordRows(), Zh("衣裙"), "1");
-    AppendRootWord(w().RootWordRows(), Zh("连衣"), "1");
+    AppendRootWord(w().RootWordRows(), Gbk("衣裙"), "1");
+    AppendRootWord(w().RootWordRows(), Gbk("连衣"), "1");
     Start("连衣裙--10");
     ASSERT_TRUE(PumpUntil([] { return w().Run().WorkerMessageBox() != nullptr; }));
     PostMessageW(w().Run().WorkerMessageBox(), WM_CLOSE, 0, 0); // the user closes it
@@ -233,13 +229,13 @@ TEST_F(RunTest, ALineWithTooFewWordsMakesNoTitleAndEveryShareIsZero) {
 
 TEST_F(RunTest, AFormatErrorEndsTheRunBeforeAnyTitle) {
     FillList(40);
-    w().ResultBox().SetText(Zh("上一次的标题"));
+    w().ResultBox().SetText(Gbk("上一次的标题"));
     w().GradientPicture().Visible(true);
     Start("连衣裙--100\r\nabc--");
     ASSERT_TRUE(PumpUntil([] { return w().Run().WorkerMessageBox() != nullptr; }));
     wchar_t title[64] = {};
     GetWindowTextW(w().Run().WorkerMessageBox(), title, 64);
-    EXPECT_EQ(WideToGbk(title), Zh("提示信息："));
+    EXPECT_EQ(WideToGbk(title), Gbk("提示信息："));
     EXPECT_EQ(w().Run().CurrentState(), RunController::State::Starting);
     w().Run().OnStartClick(); // a second start is impossible while starting
     EXPECT_EQ(w().Run().CurrentState(), RunController::State::Starting);
@@ -264,7 +260,7 @@ TEST_F(RunTest, TheChecksBeforeStartRefuseAndStartNothing) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.lines);
         FillList(c.rows);
-        w().ResultBox().SetText(Zh("上一次的标题"));
+        w().ResultBox().SetText(Gbk("上一次的标题"));
         CloseTheNextBoxOf(w().Window());
         Start(c.lines); // returns when the box is closed
         EXPECT_EQ(GbkToUtf8(WideToGbk(ClosedBoxTitle())), c.title);

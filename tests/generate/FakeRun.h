@@ -9,11 +9,6 @@
 #include <string>
 #include <vector>
 
-// Test texts are written in UTF-8 and handed to the engine as GBK.
-inline std::string Gbk(const char* utf8) {
-    return Utf8ToGbk(utf8);
-}
-
 class FakeInput : public TitleEngineInput {
 public:
     std::string mainWordBox;
@@ -60,7 +55,7 @@ public:
     std::vector<std::int32_t> runStarts;
     int accepted = 0;
     std::vector<Accepted> titles;
-    std::vector<std::string> captions;
+    std::vector<TitleRunPhase> phases;
     std::vector<RunMessage> messages;
     std::function<void(int)> onAccepted; // lets a test edit the boxes during a run
     int stopAfter = -1;                  // ask for a stop once this many titles are accepted
@@ -72,7 +67,7 @@ public:
         if (onAccepted)
             onAccepted(accepted);
     }
-    void SetStartCaption(const std::string& caption) override { captions.push_back(caption); }
+    void PhaseChanged(TitleRunPhase phase) override { phases.push_back(phase); }
     void ShowMessage(const RunMessage& message) override { messages.push_back(message); }
     bool StopRequested() override { return stopAfter >= 0 && accepted >= stopAfter; }
 

@@ -59,7 +59,7 @@ TEST_F(GenerationRunTest, AFormatErrorEndsTheRunBeforeAnyTitle) {
     ASSERT_EQ(report.messages.size(), 1u);
     EXPECT_EQ(report.messages[0].text, MainWordFormatMessage().text);
     EXPECT_EQ(report.messages[0].iconType, 16);
-    EXPECT_TRUE(report.captions.empty());
+    EXPECT_TRUE(report.phases.empty());
     EXPECT_EQ(run.State().resultText, "");
 }
 

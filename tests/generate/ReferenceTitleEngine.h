@@ -32,7 +32,7 @@ inline bool ReferenceComposeLine(const MainWordSpec& line, TitleEngineInput& inp
         for (std::int32_t i = 0; i < TextToInt32(row.weight); ++i)
             pool.push_back(row.word);
     }
-    report.SetStartCaption(StopCaptionText());
+    report.PhaseChanged(TitleRunPhase::Composing);
 
     int produced = 0;
     for (int attempts = 1;; ++attempts) {

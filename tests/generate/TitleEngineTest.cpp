@@ -49,7 +49,7 @@ TEST_F(TitleEngineTest, MakesTheRequestedTitlesWithTheLineLayout) {
         EXPECT_EQ(title.substr(0, 4), mainWord);
     }
     EXPECT_EQ(report.accepted, 3);
-    EXPECT_EQ(report.captions, std::vector<std::string>{StopCaptionText()});
+    EXPECT_EQ(report.phases, std::vector<TitleRunPhase>{TitleRunPhase::Composing});
     EXPECT_TRUE(report.messages.empty());
 }
 
@@ -223,7 +223,7 @@ TEST_F(TitleEngineTest, MissingParametersEndTheRun) {
         EXPECT_EQ(report.messages[0].text, MissingParametersMessage().text);
         EXPECT_EQ(report.messages[0].iconType, 2);
         EXPECT_EQ(state.resultText, "") << "no line break";
-        EXPECT_TRUE(report.captions.empty());
+        EXPECT_TRUE(report.phases.empty());
     }
 }
 

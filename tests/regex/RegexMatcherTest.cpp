@@ -8,11 +8,6 @@
 
 namespace {
 
-// Test texts are written in UTF-8 and handed to the matcher as GBK.
-std::string G(std::string_view utf8) {
-    return Utf8ToGbk(utf8);
-}
-
 // "c" case-sensitive, "s" single-line, "1" first match only, "q" quote placeholder.
 RegexOptions ParseOptions(std::string_view flags) {
     RegexOptions options;
@@ -29,7 +24,7 @@ RegexOptions ParseOptions(std::string_view flags) {
 // when the pattern is not valid.
 std::string Describe(std::string_view pattern, std::string_view subject, std::string_view flags) {
     RegexMatcher matcher;
-    if (!matcher.Match(G(pattern), G(subject), ParseOptions(flags)))
+    if (!matcher.Match(Gbk(pattern), Gbk(subject), ParseOptions(flags)))
         return "!";
     std::string out;
     for (int m = 1; m <= matcher.MatchCount(); ++m) {
@@ -279,7 +274,7 @@ TEST(RegexMatcher, QuotePlaceholder) {
         {"#引号", "#引号\"", "q", "\""},
     });
     RegexMatcher matcher;
-    matcher.Match(G("a#引号b"), "a\"b", {.quotePlaceholder = true});
+    matcher.Match(Gbk("a#引号b"), "a\"b", {.quotePlaceholder = true});
     EXPECT_EQ(matcher.PatternText(), "a\"b");
 }
 
@@ -303,8 +298,8 @@ TEST(RegexMatcher, ReplaceWith) {
     };
     for (const auto& c : cases) {
         RegexMatcher matcher;
-        ASSERT_TRUE(matcher.Match(G(c.pattern), G(c.subject), ParseOptions(c.flags)));
-        EXPECT_EQ(GbkToUtf8(matcher.ReplaceWith(G(c.replacement))), c.expected)
+        ASSERT_TRUE(matcher.Match(Gbk(c.pattern), Gbk(c.subject), ParseOptions(c.flags)));
+        EXPECT_EQ(GbkToUtf8(matcher.ReplaceWith(Gbk(c.replacement))), c.expected)
             << c.pattern << " " << c.subject;
     }
 }

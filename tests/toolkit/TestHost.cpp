@@ -25,7 +25,7 @@ void RegisterTestClass() {
 } // namespace
 
 DuiControl* TestControl::Create(DuiOwner owner, const DuiRect& rect, bool focusable, int kind) {
-    return Attach(owner, DuiAttachParams(rect, kind, focusable));
+    return Attach(owner, {.rect = rect, .kind = kind, .focusable = focusable});
 }
 
 LRESULT TestControl::HandleMessage(UINT code, WPARAM wParam, LPARAM lParam) {

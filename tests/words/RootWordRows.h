@@ -10,10 +10,6 @@
 #include <string>
 #include <vector>
 
-inline std::string Gbk(std::string_view utf8) {
-    return Utf8ToGbk(utf8);
-}
-
 inline MemoryRowTable MakeRootWordList(const std::vector<std::string>& rows) {
     MemoryRowTable list;
     for (const std::string& row : rows) {

@@ -55,7 +55,7 @@ DuiControl* DuiButton::Create(DuiOwner owner, const DuiRect& rect, std::string_v
     m_haloColour = options.haloColour;
     m_rounded = options.rounded.value_or(HostFrameIsRounded(owner));
     m_state = DuiButtonState::Normal;
-    DuiAttachParams params(rect, kDuiKindButton, true, 60);
+    DuiAttachParams params{.rect = rect, .kind = kDuiKindButton, .focusable = true, .transitionInterval = 60};
     params.visible = options.visible;
     return Attach(owner, params);
 }
@@ -231,7 +231,7 @@ void DuiButton::Paint(std::optional<DuiButtonState> state, bool clear) {
         }
         adjusted = AdjustLayout(paint, m_state, rects.text, rects.image);
         if (icon)
-            DrawImageCentred(g, icon.get(), rects.image, true);
+            DrawImageNaturalSize(g, icon.get(), rects.image, DuiImagePlace::Centred);
         if (!m_text.empty())
             DrawTextEffect(g, rects.text, m_text, Font(), DrawnTextColour(), Format(), m_effect,
                            m_haloColour ? std::optional<Argb>(m_haloColour) : std::nullopt);

@@ -35,8 +35,9 @@ SpriteCells CellsOf(DuiCaptionButtonKind kind, bool zoomed) {
 DuiControl* DuiCaptionButton::Create(DuiOwner owner, const DuiRect& rect, DuiCaptionButtonKind kind,
                                      bool visible) {
     m_buttonKind = kind;
-    m_state = kNone;
-    DuiAttachParams params(rect, kDuiKindCaptionButton, true, 60);
+    m_state = DuiCaptionButtonState::None;
+    DuiAttachParams params{
+        .rect = rect, .kind = kDuiKindCaptionButton, .focusable = true, .transitionInterval = 60};
     params.visible = visible;
     return Attach(owner, params);
 }
@@ -44,19 +45,19 @@ DuiControl* DuiCaptionButton::Create(DuiOwner owner, const DuiRect& rect, DuiCap
 LRESULT DuiCaptionButton::HandleMessage(UINT code, WPARAM, LPARAM) {
     switch (code) {
     case WM_PAINT:
-        Paint(kNormal, true);
+        Paint(DuiCaptionButtonState::Normal, {.evenIfUnchanged = true});
         break;
     case WM_LBUTTONDOWN:
-        Paint(kPressed, false);
+        Paint(DuiCaptionButtonState::Pressed);
         break;
     case WM_LBUTTONUP:
-        Paint(kHover, false);
+        Paint(DuiCaptionButtonState::Hover);
         break;
     case DuiEvtMouseEnter:
-        Paint(kHover, false, 3);
+        Paint(DuiCaptionButtonState::Hover, {.fadeFrames = 3});
         break;
     case DuiEvtMouseLeave:
-        Paint(kNormal, false, 4);
+        Paint(DuiCaptionButtonState::Normal, {.fadeFrames = 4});
         break;
     case DuiEvtTransitionFinished:
         TransitionFrames(0);
@@ -68,11 +69,12 @@ LRESULT DuiCaptionButton::HandleMessage(UINT code, WPARAM, LPARAM) {
         return 0; // takes presses; the host never gives it the focus
     case DuiMsgMoved:
         if (m_buttonKind == DuiCaptionButtonKind::Maximize) {
-            Paint(kNormal, true); // the picture follows the window's zoomed state
+            // The picture follows the window's zoomed state.
+            Paint(DuiCaptionButtonState::Normal, {.evenIfUnchanged = true});
         }
         break;
     case WM_DESTROY:
-        m_state = kNone;
+        m_state = DuiCaptionButtonState::None;
         break;
     default:
         break;
@@ -80,11 +82,11 @@ LRESULT DuiCaptionButton::HandleMessage(UINT code, WPARAM, LPARAM) {
     return -1;
 }
 
-void DuiCaptionButton::Paint(int state, bool forced, int frames) {
-    if (state == m_state && !forced)
+void DuiCaptionButton::Paint(DuiCaptionButtonState state, const DuiCaptionPaint& how) {
+    if (state == m_state && !how.evenIfUnchanged)
         return;
     m_state = state;
-    TransitionFrames(frames);
+    TransitionFrames(how.fadeFrames);
     DuiPaintScope paint(*this);
     if (!paint)
         return;
@@ -93,8 +95,9 @@ void DuiCaptionButton::Paint(int state, bool forced, int frames) {
         return;
     const SpriteCells cells = CellsOf(m_buttonKind, Root()->Zoomed());
     const DuiRect r = paint.Bounds();
-    GdipDrawImageRectRect(paint.Surface(), sprite, 0, 0, r.width, r.height, float(cells.x[state]), 2, r.width,
-                          19, Gdiplus::UnitPixel, nullptr, nullptr, nullptr);
+    const float cellX = float(cells.x[int(state)]);
+    GdipDrawImageRectRect(paint.Surface(), sprite, 0, 0, r.width, r.height, cellX, 2, r.width, 19,
+                          Gdiplus::UnitPixel, nullptr, nullptr, nullptr);
 }
 
 void DuiCaptionButton::OnClick() {

@@ -5,24 +5,30 @@
 
 #include "toolkit/core/DuiWindow.h"
 
+// The picture's state: normal, under the mouse, pressed (its cell in the
+// sprite); None before the first paint and after Destroy.
+enum class DuiCaptionButtonState { None = -1, Normal = 0, Hover = 1, Pressed = 2 };
+
+// How a caption button draws a state.
+struct DuiCaptionPaint {
+    bool evenIfUnchanged = false; // also when it is the state last drawn
+    int fadeFrames = 0;           // a cross-fade of that many frames; 0: at once
+};
+
 class DuiCaptionButton : public DuiControl {
 public:
-    // The picture's state: normal, under the mouse, pressed.
-    enum State { kNone = -1, kNormal = 0, kHover = 1, kPressed = 2 };
 
     DuiControl* Create(DuiOwner owner, const DuiRect& rect, DuiCaptionButtonKind kind, bool visible = true);
     DuiCaptionButtonKind ButtonKind() const { return m_buttonKind; }
-    // The state last drawn; kNone before the first paint and after Destroy.
-    int State() const { return m_state; }
+    // The state last drawn.
+    DuiCaptionButtonState State() const { return m_state; }
     LRESULT HandleMessage(UINT code, WPARAM wParam, LPARAM lParam) override;
 
 protected:
-    // Draws the state unless it is the one last drawn (forced: always), with a
-    // cross-fade of that many frames.
-    virtual void Paint(int state, bool forced, int frames = 0);
+    virtual void Paint(DuiCaptionButtonState state, const DuiCaptionPaint& how = {});
 
 private:
     void OnClick();
     DuiCaptionButtonKind m_buttonKind = DuiCaptionButtonKind::Close;
-    int m_state = kNone;
+    DuiCaptionButtonState m_state = DuiCaptionButtonState::None;
 };

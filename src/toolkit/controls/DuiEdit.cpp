@@ -44,7 +44,7 @@ DuiControl* DuiEdit::Create(DuiOwner owner, const DuiRect& rect, const DuiEditOp
     m_caret = m_anchor = {};
     m_verticalOffset = m_horizontalOffset = 0;
     m_dragging = m_doubleClicked = false;
-    DuiAttachParams params(rect, kDuiKindEdit, true);
+    DuiAttachParams params{.rect = rect, .kind = kDuiKindEdit, .focusable = true};
     params.cursorId = IDC_IBEAM;
     params.visible = options.visible;
     return Attach(owner, params);

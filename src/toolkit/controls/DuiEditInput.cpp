@@ -115,7 +115,7 @@ void DuiEdit::OnMouseMove(LPARAM point) {
 void DuiEdit::OnContextMenu() {
     if (Masked() || !IsAttached())
         return;
-    Root()->SetFocus(this, false);
+    Root()->SetFocus(this);
     const bool selected = m_anchor != m_caret;
     DuiMenu& menu = EditContextMenu();
     menu.ItemState(kMenuCut, Available(selected && !ReadOnly()));

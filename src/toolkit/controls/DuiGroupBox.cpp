@@ -19,7 +19,7 @@ DuiControl* DuiGroupBox::Create(DuiOwner owner, const DuiRect& rect, std::string
     m_background = options.backgroundColour;
     m_border = options.border;
     m_rounded = options.rounded.value_or(HostFrameIsRounded(owner));
-    DuiAttachParams params(rect, kDuiKindGroupBox);
+    DuiAttachParams params{.rect = rect, .kind = kDuiKindGroupBox};
     params.visible = options.visible;
     return Attach(owner, params);
 }

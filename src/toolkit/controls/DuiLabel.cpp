@@ -42,7 +42,7 @@ DuiControl* DuiLabel::Create(DuiOwner owner, const DuiRect& rect, std::string_vi
     m_background = options.backgroundColour;
     m_verticalAlign = DuiVerticalAlign::Centre;
     m_pendingTransition.reset();
-    DuiAttachParams params(rect, kDuiKindLabel, options.focusable);
+    DuiAttachParams params{.rect = rect, .kind = kDuiKindLabel, .focusable = options.focusable};
     params.visible = options.visible;
     return Attach(owner, params);
 }

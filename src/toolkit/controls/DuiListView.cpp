@@ -60,7 +60,7 @@ DuiControl* DuiListView::Create(DuiOwner owner, const DuiRect& rect, const DuiLi
     m_format.LineAlignment(Gdiplus::StringAlignmentCenter);
     m_format.HotkeyPrefix(Gdiplus::HotkeyPrefixNone);
     m_border = options.border;
-    DuiAttachParams params(rect, kDuiKindListView);
+    DuiAttachParams params{.rect = rect, .kind = kDuiKindListView};
     params.visible = options.visible;
     return Attach(owner, params);
 }

@@ -1,5 +1,6 @@
 #include "toolkit/controls/DuiMenu.h"
 
+#include "toolkit/core/GdiOwners.h"
 #include "toolkit/core/PopupWindow.h"
 #include "toolkit/core/TextHelpers.h"
 #include "toolkit/core/ToolkitStartup.h"
@@ -48,10 +49,11 @@ void Deliver(ChosenCommand chosen) {
 // font's when that is wider (the rows draw with the toolkit font, and a system
 // whose screen font is narrower would cut the text off).
 int TextWidth(const std::wstring& text) {
-    HDC screen = GetDC(nullptr);
     SIZE size{};
-    GetTextExtentPoint32W(screen, text.c_str(), int(text.size()), &size);
-    ReleaseDC(nullptr, screen);
+    {
+        const UniqueWindowDc screen(nullptr);
+        GetTextExtentPoint32W(screen.get(), text.c_str(), int(text.size()), &size);
+    }
     DibSurface& scratch = ScratchBuffer(1, 1);
     DuiRect measured;
     if (scratch && MeasureText(scratch.Graphics(), text, DefaultFont(), {}, nullptr, measured))

@@ -26,7 +26,7 @@ DuiControl* DuiMenuItem::Create(DuiOwner owner, const DuiRect& rect, const DuiMe
     m_format.Trimming(Gdiplus::StringTrimmingEllipsisCharacter);
     m_format.HotkeyPrefix(Gdiplus::HotkeyPrefixShow);
     m_lit = false;
-    DuiAttachParams params(rect, kDuiKindMenuItem);
+    DuiAttachParams params{.rect = rect, .kind = kDuiKindMenuItem};
     params.visible = visible;
     return Attach(owner, params);
 }
@@ -170,10 +170,10 @@ void DuiMenuItem::Paint(bool lit) {
     const DuiRect iconCell{2, 1, 20, 20};
     if (m_record.state == DuiMenuItemState::Checked) {
         if (GpBitmap* check = Artwork(DuiArtwork::MenuCheck))
-            DrawImageCentred(g, check, iconCell, true);
+            DrawImageNaturalSize(g, check, iconCell, DuiImagePlace::Centred);
     } else if (!m_record.image.empty()) {
         UniqueGpBitmap icon = LoadImageFromBytes(m_record.image);
         if (icon)
-            DrawImageCentred(g, icon.get(), iconCell, true);
+            DrawImageNaturalSize(g, icon.get(), iconCell, DuiImagePlace::Centred);
     }
 }

@@ -273,7 +273,7 @@ DuiMsgBoxResult DuiMsgBox(HWND owner, std::string_view gbkText, const DuiMsgBoxO
     MakeButtons(*box, options, width, height);
     const std::size_t focus = std::size_t(std::max(options.defaultButton, 1)) - 1;
     if (focus < box->buttons.size())
-        host.SetFocus(box->buttons[focus].get(), false);
+        host.SetFocus(box->buttons[focus].get());
     DuiLabelOptions labelOptions;
     labelOptions.focusable = false;
     box->label.Create(window, textArea, gbkText, labelOptions);

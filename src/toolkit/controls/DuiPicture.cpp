@@ -45,7 +45,7 @@ DuiControl* DuiPicture::Create(DuiOwner owner, const DuiRect& rect, ImageBytes i
                                const DuiPictureOptions& options) {
     StoreOptions(options);
     SetImage(image, std::nullopt, false);
-    DuiAttachParams params(rect, kDuiKindPicture, options.focusable);
+    DuiAttachParams params{.rect = rect, .kind = kDuiKindPicture, .focusable = options.focusable};
     params.visible = options.visible;
     return Attach(owner, params);
 }
@@ -54,7 +54,7 @@ DuiControl* DuiPicture::CreateFromIcon(DuiOwner owner, const DuiRect& rect, HICO
                                        const DuiPictureOptions& options) {
     StoreOptions(options);
     SetIcon(icon);
-    DuiAttachParams params(rect, kDuiKindPicture, options.focusable);
+    DuiAttachParams params{.rect = rect, .kind = kDuiKindPicture, .focusable = options.focusable};
     params.visible = options.visible;
     return Attach(owner, params);
 }
@@ -152,7 +152,7 @@ void DuiPicture::DrawImage(GpGraphics* g, const DuiRect& client) {
         GdipDrawImageRect(g, image, 0, 0, client.width, client.height);
         break;
     case DuiDrawMode::Centred:
-        DrawImageCentred(g, image, client, true);
+        DrawImageNaturalSize(g, image, client, DuiImagePlace::Centred);
         break;
     case DuiDrawMode::NineGrid:
         if (!m_margins.Empty()) {
@@ -164,7 +164,7 @@ void DuiPicture::DrawImage(GpGraphics* g, const DuiRect& client) {
         }
         [[fallthrough]];
     default:
-        DrawImageCentred(g, image, client, false);
+        DrawImageNaturalSize(g, image, client, DuiImagePlace::TopLeft);
         break;
     }
 }

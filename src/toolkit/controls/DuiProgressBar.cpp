@@ -34,7 +34,7 @@ DuiControl* DuiProgressBar::Create(DuiOwner owner, const DuiRect& rect,
     m_background = options.backgroundColour;
     m_rounded = options.rounded.value_or(HostFrameIsRounded(owner));
     m_barLength = 0;
-    DuiAttachParams params(rect, kDuiKindProgressBar);
+    DuiAttachParams params{.rect = rect, .kind = kDuiKindProgressBar};
     params.visible = options.visible;
     return Attach(owner, params);
 }

@@ -45,7 +45,7 @@ DuiControl* DuiScrollBar::Create(DuiOwner owner, const DuiRect& rect, const DuiS
     m_grabOffset = 0;
     m_layout = LayOutScrollBar(rect.width, rect.height, m_orientation);
     m_thumbLength = ::ThumbLength(TrackLength(), m_maximum);
-    DuiAttachParams params(rect, kDuiKindScrollBar, std::nullopt, 60);
+    DuiAttachParams params{.rect = rect, .kind = kDuiKindScrollBar, .transitionInterval = 60};
     params.visible = options.visible;
     return Attach(owner, params);
 }

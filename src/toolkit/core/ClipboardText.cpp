@@ -1,6 +1,6 @@
 #include "toolkit/core/ClipboardText.h"
 
-#include "toolkit/core/UniqueAny.h"
+#include "toolkit/core/GdiOwners.h"
 
 #include <cstring>
 
@@ -9,11 +9,6 @@ namespace {
 // Another program may hold the clipboard open for a moment.
 constexpr int kOpenAttempts = 5;
 constexpr DWORD kOpenRetryMs = 10;
-
-inline void FreeGlobal(HGLOBAL memory) noexcept {
-    GlobalFree(memory);
-}
-using UniqueGlobal = UniqueAny<HGLOBAL, FreeGlobal>;
 
 class ClipboardSession {
 public:
@@ -36,22 +31,6 @@ private:
     bool m_open = false;
 };
 
-class GlobalLockScope {
-public:
-    explicit GlobalLockScope(HGLOBAL memory) noexcept : m_memory(memory), m_data(GlobalLock(memory)) {}
-    GlobalLockScope(const GlobalLockScope&) = delete;
-    GlobalLockScope& operator=(const GlobalLockScope&) = delete;
-    ~GlobalLockScope() {
-        if (m_data)
-            GlobalUnlock(m_memory);
-    }
-    void* Data() const noexcept { return m_data; }
-
-private:
-    HGLOBAL m_memory;
-    void* m_data;
-};
-
 } // namespace
 
 bool ClipboardHasText() {
@@ -65,7 +44,7 @@ std::optional<std::wstring> ReadClipboardText(HWND owner) {
     HANDLE data = GetClipboardData(CF_UNICODETEXT);
     if (!data)
         return std::nullopt;
-    GlobalLockScope lock(data);
+    GlobalMemoryLock lock(data);
     const auto* text = static_cast<const wchar_t*>(lock.Data());
     if (!text)
         return std::nullopt;
@@ -83,7 +62,7 @@ bool WriteClipboardText(HWND owner, std::wstring_view text) {
     if (!memory)
         return false;
     {
-        GlobalLockScope lock(memory.get());
+        GlobalMemoryLock lock(memory.get());
         if (!lock.Data())
             return false;
         std::memcpy(lock.Data(), text.data(), text.size() * sizeof(wchar_t));

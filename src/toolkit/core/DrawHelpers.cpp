@@ -139,7 +139,7 @@ void ResetClip(GpGraphics* surface) {
     GdipResetClip(surface);
 }
 
-void DrawImageCentred(GpGraphics* surface, GpImage* image, const DuiRect& rect, bool centre) {
+void DrawImageNaturalSize(GpGraphics* surface, GpImage* image, const DuiRect& rect, DuiImagePlace place) {
     if (!image)
         return;
     UINT width = 0;
@@ -148,7 +148,7 @@ void DrawImageCentred(GpGraphics* surface, GpImage* image, const DuiRect& rect, 
     GdipGetImageHeight(image, &height);
     float x = rect.x;
     float y = rect.y;
-    if (centre) {
+    if (place == DuiImagePlace::Centred) {
         x -= std::round((float(width) - rect.width) / 2);
         y -= std::round((float(height) - rect.height) / 2);
     }
@@ -172,29 +172,18 @@ UniqueGpBitmap StretchedPart(GpBitmap* image, const DuiRect& source, int width, 
         return {};
     const int sourceWidth = int(source.width);
     const int sourceHeight = int(source.height);
-    Gdiplus::GpRect whole{0, 0, sourceWidth, sourceHeight};
-    Gdiplus::BitmapData from{};
-    if (GdipBitmapLockBits(part.get(), &whole, Gdiplus::ImageLockModeRead, PixelFormat32bppARGB, &from) !=
-        Gdiplus::Ok)
-        return {};
-    Gdiplus::GpRect target{0, 0, width, height};
-    Gdiplus::BitmapData to{};
-    if (GdipBitmapLockBits(stretched.get(), &target, Gdiplus::ImageLockModeWrite, PixelFormat32bppARGB,
-                           &to) != Gdiplus::Ok) {
-        GdipBitmapUnlockBits(part.get(), &from);
-        return {};
+    {
+        const BitmapBitsLock from(part.get(), sourceWidth, sourceHeight, Gdiplus::ImageLockModeRead);
+        const BitmapBitsLock to(stretched.get(), width, height, Gdiplus::ImageLockModeWrite);
+        if (!from || !to)
+            return {};
+        for (int y = 0; y < height; ++y) {
+            const std::uint32_t* in = from.Row(std::min(y * sourceHeight / height, sourceHeight - 1));
+            std::uint32_t* out = to.Row(y);
+            for (int x = 0; x < width; ++x)
+                out[x] = in[std::min(x * sourceWidth / width, sourceWidth - 1)];
+        }
     }
-    for (int y = 0; y < height; ++y) {
-        const int sy = std::min(y * sourceHeight / height, sourceHeight - 1);
-        const auto* in = reinterpret_cast<const std::uint32_t*>(static_cast<const char*>(from.Scan0) +
-                                                                std::ptrdiff_t(sy) * from.Stride);
-        auto* out =
-            reinterpret_cast<std::uint32_t*>(static_cast<char*>(to.Scan0) + std::ptrdiff_t(y) * to.Stride);
-        for (int x = 0; x < width; ++x)
-            out[x] = in[std::min(x * sourceWidth / width, sourceWidth - 1)];
-    }
-    GdipBitmapUnlockBits(stretched.get(), &to);
-    GdipBitmapUnlockBits(part.get(), &from);
     return stretched;
 }
 

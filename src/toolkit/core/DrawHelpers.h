@@ -43,8 +43,10 @@ void ClipToRect(GpGraphics* surface, const DuiRect& rect,
 void ClipToPath(GpGraphics* surface, GpPath* path, Gdiplus::CombineMode mode = Gdiplus::CombineModeReplace);
 void ResetClip(GpGraphics* surface);
 
-// At natural size; with centre, centred on the rect (offsets rounded).
-void DrawImageCentred(GpGraphics* surface, GpImage* image, const DuiRect& rect, bool centre);
+// Where an image drawn at its natural size stands in a rect: at its top-left
+// corner, or centred on it (offsets rounded; a larger image overhangs evenly).
+enum class DuiImagePlace { TopLeft, Centred };
+void DrawImageNaturalSize(GpGraphics* surface, GpImage* image, const DuiRect& rect, DuiImagePlace place);
 
 // Corners copied, edges stretched along them, centre stretched both ways.
 struct Margins {

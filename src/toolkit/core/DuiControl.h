@@ -65,18 +65,13 @@ struct DuiOwner {
 };
 
 struct DuiAttachParams {
-    DuiAttachParams() = default;
-    DuiAttachParams(const DuiRect& where, int controlKind, std::optional<bool> takesFocus = std::nullopt,
-                    int interval = 0)
-        : rect(where), kind(controlKind), focusable(takesFocus), transitionInterval(interval) {}
-
     DuiRect rect;
     int kind = 0;
     bool visible = true;
-    std::optional<bool> focusable; // not given: focusable
-    HCURSOR cursor = nullptr;      // a cursor handle, or
-    LPCWSTR cursorId = nullptr;    // a system cursor (IDC_...) loaded when attached
-    int transitionInterval = 0;    // ms between transition frames; 0: none
+    std::optional<bool> focusable{}; // not given: focusable
+    HCURSOR cursor = nullptr;        // a cursor handle, or
+    LPCWSTR cursorId = nullptr;      // a system cursor (IDC_...) loaded when attached
+    int transitionInterval = 0;      // ms between transition frames; 0: none
     int transitionFrames = 0;
     DuiTransition transitionKind = DuiTransition::CrossFade;
 };

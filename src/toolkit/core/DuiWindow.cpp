@@ -137,9 +137,10 @@ bool DuiWindow::Create(HWND window, const DuiWindowOptions& options) {
     SetWindowPos(window, nullptr, 0, 0, 0, 0,
                  SWP_FRAMECHANGED | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 
-    SuspendPainting();
-    BuildCaption();
-    ResumePainting();
+    {
+        const DuiPaintSuspension building(*this);
+        BuildCaption();
+    }
     SetBackground(options.backgroundImage, options.backgroundColour, {DuiBackgroundPresent::Later});
     if (Layered())
         Present();
@@ -242,7 +243,7 @@ LRESULT DuiWindow::OnMoved(DuiControl* control, LPARAM flag) {
     DuiDispatch(control, DuiMsgMoved, ToWParam(control), flag);
     if (flag != 1)
         return 1;
-    if (m_paintingSuspended)
+    if (PaintingSuspended())
         return 0;
     // A layered window is presented once for both rects.
     const bool present = !Layered();
@@ -370,7 +371,7 @@ LRESULT DuiWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         break;
     case DuiEvtFocusGained:
         if (IsLive(ControlFromLParam(lParam)))
-            SetFocus(ControlFromLParam(lParam), false);
+            SetFocus(ControlFromLParam(lParam));
         break;
     case DuiMsgAccelerator:
         return SetAccelerator(ControlFromParam(wParam), int(lParam));
@@ -465,21 +466,25 @@ void DuiWindow::RepaintAll() {
     PaintRect(*this, {0, 0, float(m_width), float(m_height)}, true);
 }
 
+DuiPaintSuspension::DuiPaintSuspension(DuiWindow& host) noexcept : m_host(host) {
+    ++m_host.m_paintSuspensions;
+}
+
+DuiPaintSuspension::~DuiPaintSuspension() {
+    --m_host.m_paintSuspensions;
+}
+
 void DuiWindow::ChangeInOnePresent(const std::function<void()>& changes) {
-    if (m_paintingSuspended) {
-        changes();
+    if (PaintingSuspended()) {
+        changes(); // whoever suspended painting presents the window
         return;
     }
-    struct Resume {
-        DuiWindow& host;
-        ~Resume() {
-            host.ResumePainting();
-            host.RepaintAll();
-        }
-    } resume{*this};
-    SuspendPainting();
-    changes();
-    HandlePostedRequests();
+    {
+        const DuiPaintSuspension oneChange(*this);
+        changes();
+        HandlePostedRequests();
+    }
+    RepaintAll();
 }
 
 void DuiWindow::HandlePostedRequests() {
@@ -511,10 +516,8 @@ void DuiWindow::OnSize(UINT sizeType) {
     if (m_resizedHook) {
         // Controls the hook moves are drawn by the full repaint below, not
         // into buffers of the old size.
-        const bool wasSuspended = m_paintingSuspended;
-        SuspendPainting();
+        const DuiPaintSuspension moving(*this);
         m_resizedHook(m_window, width, height);
-        m_paintingSuspended = wasSuspended;
     }
     if (!m_backBuffer.Create(width, height) || !m_backgroundCopy.Create(width, height))
         return;
@@ -590,8 +593,9 @@ void DuiWindow::DrainPostedMessages() {
 void DuiWindow::OnDestroy() {
     if (!m_installed)
         return;
-    SuspendPainting();
+    const DuiPaintSuspension destroying(*this);
     KillTimer(m_window, reinterpret_cast<UINT_PTR>(this));
+    m_fadeSuspension.reset();
     SetWindowLongPtrW(m_window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_previousProc));
     m_repaintQueue.Clear();
     while (m_firstTop)
@@ -619,7 +623,6 @@ void DuiWindow::OnDestroy() {
     DrainPostedMessages();
     RemovePropW(m_window, kHostProperty);
     m_installed = false;
-    ResumePainting();
 }
 
 bool HostFrameIsRounded(DuiOwner owner) {

@@ -111,6 +111,26 @@ void SetCaptionFactory(DuiCaptionFactory* factory);
 // nullptr while none is registered.
 DuiCaptionFactory* CaptionFactory();
 
+class DuiWindow;
+
+// What moved the focus. Keyboard (Tab, an accelerator): the control shows the
+// keyboard focus marker. Other: a click, or the program.
+enum class DuiFocusSource { Other, Keyboard };
+
+// Holds a host's painting back while it lives: controls still draw into their
+// own images, but nothing is composed onto the window or presented. Nested
+// suspensions are counted, so painting comes back only when the outermost ends.
+class DuiPaintSuspension {
+public:
+    explicit DuiPaintSuspension(DuiWindow& host) noexcept;
+    DuiPaintSuspension(const DuiPaintSuspension&) = delete;
+    DuiPaintSuspension& operator=(const DuiPaintSuspension&) = delete;
+    ~DuiPaintSuspension();
+
+private:
+    DuiWindow& m_host;
+};
+
 class DuiWindow {
 public:
     DuiWindow() = default;
@@ -140,7 +160,7 @@ public:
                                const DuiBackgroundUpdate& update = {});
     virtual void LayoutCaption();
     virtual void ShadowColour(ColourRef colour);
-    virtual void SetFocus(DuiControl* control, bool byKeyboard);
+    virtual void SetFocus(DuiControl* control, DuiFocusSource source = DuiFocusSource::Other);
     // Puts the back buffer on the screen: the rect, or all of it. A layered
     // window also sends what was composed since its last present.
     virtual void Present(std::optional<DuiRect> rect = std::nullopt);
@@ -176,7 +196,7 @@ public:
     DuiControl* Pressed() const { return m_pressed; }
     bool Capturing() const { return m_capture; }
     DuiControl* KeyboardFocusMarker() const { return m_keyboardFocus; }
-    bool PaintingSuspended() const { return m_paintingSuspended; }
+    bool PaintingSuspended() const { return m_paintSuspensions > 0; }
     int CaptionFlags() const { return m_captionFlags; }
     int Alpha() const { return m_alpha; }
     bool Layered() const { return m_alpha != -1; }
@@ -207,8 +227,6 @@ public:
     DuiControl* IconPicture() const { return m_iconPicture.get(); }
     HCURSOR DefaultCursorHandle() const { return m_defaultCursor; }
 
-    void SuspendPainting() { m_paintingSuspended = true; }
-    void ResumePainting() { m_paintingSuspended = false; }
     // Restores the background everywhere, composes every control and presents.
     void RepaintAll();
     // Makes the changes with painting suspended (the controls still draw
@@ -229,6 +247,7 @@ protected:
 
 private:
     friend class DuiControl;
+    friend class DuiPaintSuspension;
     DuiControl*& FirstTopLevelRef() { return m_firstTop; }
     DuiControl*& LastTopLevelRef() { return m_lastTop; }
     static LRESULT CALLBACK StaticWindowProc(HWND window, UINT message, WPARAM wParam,
@@ -289,7 +308,7 @@ private:
     DuiControl* m_hover = nullptr;
     DuiControl* m_pressed = nullptr;
     bool m_capture = false;
-    bool m_paintingSuspended = false;
+    int m_paintSuspensions = 0; // see DuiPaintSuspension
     bool m_trackingLeave = false;
     UniqueWindowDc m_windowDc;
     DibSurface m_backBuffer;
@@ -327,6 +346,8 @@ private:
     DuiRepaintQueue m_repaintQueue;
     std::unordered_set<const DuiControl*> m_live;
     int m_fadeAlpha = 0;
+    // Painting waits while the new background fades in.
+    std::optional<DuiPaintSuspension> m_fadeSuspension;
     DibSurface m_fadeBuffer;
 
     DuiBackgroundHook m_backgroundPaintedHook;

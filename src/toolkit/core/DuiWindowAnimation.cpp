@@ -107,32 +107,33 @@ void DuiWindow::Show(DuiAnimation animation, int durationMs) {
         SetWindowLongPtrW(m_window, GWL_EXSTYLE, exStyle | WS_EX_LAYERED);
         ApplyWindowRegion();
     }
-    SuspendPainting();
-    DibSurface frameBuffer;
-    frameBuffer.Create(m_width, m_height);
-    PresentLayered(frameBuffer.Dc()); // fully transparent: the window appears invisible
-    ShowWindow(m_window, SW_SHOWNORMAL);
-    if (m_blur)
-        DisableBlur();
-    GdiFlush();
-    for (const AnimationFrame& frame : ShowAnimationFrames(animation, m_width, m_height, durationMs)) {
-        if (!m_installed)
-            return; // destroyed by a message processed between frames
-        DrawAnimationFrame(frameBuffer, frame);
+    {
+        const DuiPaintSuspension animating(*this);
+        DibSurface frameBuffer;
+        frameBuffer.Create(m_width, m_height);
+        PresentLayered(frameBuffer.Dc()); // fully transparent: the window appears invisible
+        ShowWindow(m_window, SW_SHOWNORMAL);
+        if (m_blur)
+            DisableBlur();
+        GdiFlush();
+        for (const AnimationFrame& frame : ShowAnimationFrames(animation, m_width, m_height, durationMs)) {
+            if (!m_installed)
+                return; // destroyed by a message processed between frames
+            DrawAnimationFrame(frameBuffer, frame);
+            PresentLayered(frameBuffer.Dc());
+            Sleep(DWORD(std::max(frame.sleepMs, 0)));
+            ProcessPendingMessages();
+        }
+        DrawAnimationFrame(frameBuffer, AnimationFrame{AnimationFrame::Kind::Whole, 255,
+                                                       DuiRect{0, 0, float(m_width), float(m_height)}});
         PresentLayered(frameBuffer.Dc());
-        Sleep(DWORD(std::max(frame.sleepMs, 0)));
-        ProcessPendingMessages();
+        if (m_blur)
+            EnableBlur(6, 6, m_width - 5, m_height - 5, 6);
+        frameBuffer.Reset();
+        if (!wasLayered)
+            SetWindowLongPtrW(m_window, GWL_EXSTYLE,
+                              GetWindowLongPtrW(m_window, GWL_EXSTYLE) & ~LONG_PTR(WS_EX_LAYERED));
     }
-    DrawAnimationFrame(frameBuffer, AnimationFrame{AnimationFrame::Kind::Whole, 255,
-                                                   DuiRect{0, 0, float(m_width), float(m_height)}});
-    PresentLayered(frameBuffer.Dc());
-    if (m_blur)
-        EnableBlur(6, 6, m_width - 5, m_height - 5, 6);
-    frameBuffer.Reset();
-    if (!wasLayered)
-        SetWindowLongPtrW(m_window, GWL_EXSTYLE,
-                          GetWindowLongPtrW(m_window, GWL_EXSTYLE) & ~LONG_PTR(WS_EX_LAYERED));
-    ResumePainting();
     RepaintAll();
     RedrawWindow(m_window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
 }
@@ -149,7 +150,7 @@ void DuiWindow::RunCloseAnimation() {
     if (!(exStyle & WS_EX_LAYERED))
         SetWindowLongPtrW(m_window, GWL_EXSTYLE, exStyle | WS_EX_LAYERED);
     PresentLayered(frameBuffer.Dc());
-    SuspendPainting();
+    const DuiPaintSuspension closing(*this);
     if (m_blur)
         DisableBlur();
     for (const AnimationFrame& frame : frames) {
@@ -162,5 +163,4 @@ void DuiWindow::RunCloseAnimation() {
     }
     frameBuffer.ClearAll();
     PresentLayered(frameBuffer.Dc()); // the window is now fully transparent
-    ResumePainting();
 }

@@ -155,7 +155,7 @@ void DuiWindow::StartSystemMove() {
 }
 
 void DuiWindow::OnMouse(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (m_paintingSuspended || HitBorder(message, lParam) == 1)
+    if (PaintingSuspended() || HitBorder(message, lParam) == 1)
         return;
     const float x = float(GET_X_LPARAM(lParam));
     const float y = float(GET_Y_LPARAM(lParam));
@@ -229,7 +229,7 @@ void DuiWindow::TabToNext() {
         if (c == m_focus)
             return;
         if (c->Visible() && c->Focusable() && !c->Disabled() && c->Kind() != kDuiKindCaptionButton) {
-            SetFocus(c, true);
+            SetFocus(c, DuiFocusSource::Keyboard);
             return;
         }
         c = c->NextSibling() ? c->NextSibling() : m_firstTop;
@@ -285,7 +285,7 @@ int DuiWindow::SetAccelerator(DuiControl* control, int charCode) {
     return 1;
 }
 
-void DuiWindow::SetFocus(DuiControl* control, bool byKeyboard) {
+void DuiWindow::SetFocus(DuiControl* control, DuiFocusSource source) {
     if (!IsLive(control) || control->Disabled() || !control->Visible() || !control->Focusable() ||
         control->Kind() == kDuiKindCaptionButton || control == m_focus)
         return;
@@ -294,7 +294,7 @@ void DuiWindow::SetFocus(DuiControl* control, bool byKeyboard) {
     m_keyboardFocus = nullptr;
     if (old)
         old->SendEvent(DuiEvtFocusLost, 0, ToLParam(control));
-    if (byKeyboard)
+    if (source == DuiFocusSource::Keyboard)
         m_keyboardFocus = control;
     control->SendEvent(DuiEvtFocusGained, 0, ToLParam(old));
 }

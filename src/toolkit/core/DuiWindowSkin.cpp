@@ -97,47 +97,48 @@ GpBitmap* DuiWindow::SkinImage(ColourRef& colour) const {
 void DuiWindow::SetBackground(ImageBytes image, std::optional<ColourRef> colour,
                               const DuiBackgroundUpdate& update) {
     const DuiBackgroundPresent present = update.present;
-    SuspendPainting();
-    if (SkinSource() == this) {
-        if (!image.empty()) {
-            UniqueGpBitmap loaded = LoadImageFromBytes(image);
-            if (loaded)
-                m_backgroundColour = AverageColour(loaded.get());
-            const std::lock_guard<std::recursive_mutex> lock(SkinImageLock());
-            m_ownImage = std::move(loaded);
-        }
-        if (colour && *colour != 0xFFFFFFFFu)
-            m_backgroundColour = *colour;
-    }
-    if (present == DuiBackgroundPresent::FadeIn && Layered() && m_fadeBuffer.Create(m_width, m_height))
-        m_fadeBuffer.CopyFrom(m_backBuffer); // the old look, faded out below
     {
-        const std::lock_guard<std::recursive_mutex> lock(SkinImageLock());
-        ColourRef skinColour = 0;
-        GpBitmap* skinImage = SkinImage(skinColour);
-        PaintSkin(skinImage, skinColour);
-    }
-    m_backgroundCopy.CopyFrom(m_backBuffer);
+        const DuiPaintSuspension repainting(*this);
+        if (SkinSource() == this) {
+            if (!image.empty()) {
+                UniqueGpBitmap loaded = LoadImageFromBytes(image);
+                if (loaded)
+                    m_backgroundColour = AverageColour(loaded.get());
+                const std::lock_guard<std::recursive_mutex> lock(SkinImageLock());
+                m_ownImage = std::move(loaded);
+            }
+            if (colour && *colour != 0xFFFFFFFFu)
+                m_backgroundColour = *colour;
+        }
+        if (present == DuiBackgroundPresent::FadeIn && Layered() && m_fadeBuffer.Create(m_width, m_height))
+            m_fadeBuffer.CopyFrom(m_backBuffer); // the old look, faded out below
+        {
+            const std::lock_guard<std::recursive_mutex> lock(SkinImageLock());
+            ColourRef skinColour = 0;
+            GpBitmap* skinImage = SkinImage(skinColour);
+            PaintSkin(skinImage, skinColour);
+        }
+        m_backgroundCopy.CopyFrom(m_backBuffer);
 
-    if (m_style != DuiSkinStyle::Plain) {
-        const SkinGeometry geometry = ComputeSkinGeometry(m_width, m_height, m_style, m_zoomed, 0);
-        m_clipRegion.reset(MakeRegion(geometry.controlClip));
-        m_clipGpRegion = RegionFromHrgn(m_clipRegion.get());
-    } else {
-        m_clipRegion.reset();
-        m_clipGpRegion.reset();
+        if (m_style != DuiSkinStyle::Plain) {
+            const SkinGeometry geometry = ComputeSkinGeometry(m_width, m_height, m_style, m_zoomed, 0);
+            m_clipRegion.reset(MakeRegion(geometry.controlClip));
+            m_clipGpRegion = RegionFromHrgn(m_clipRegion.get());
+        } else {
+            m_clipRegion.reset();
+            m_clipGpRegion.reset();
+        }
+        m_repaintQueue.Init(this);
+        LayoutCaption();
+        SnapshotPaint(*this, update.snapshotEvents);
     }
-    m_repaintQueue.Init(this);
-    LayoutCaption();
-    SnapshotPaint(*this, update.snapshotEvents);
-    ResumePainting();
 
     if (m_blur && Layered())
         EnableBlur(6, 6, m_width - 5, m_height - 5, 6);
     if (present == DuiBackgroundPresent::Now) {
         Present();
     } else if (present == DuiBackgroundPresent::FadeIn) {
-        SuspendPainting();
+        m_fadeSuspension.emplace(*this);
         m_fadeAlpha = 0;
         SetTimer(m_window, reinterpret_cast<UINT_PTR>(this), 50, FadeTimerProc);
     }
@@ -150,7 +151,7 @@ void DuiWindow::PaintSkin(GpBitmap* image, ColourRef colour) {
         if (image && m_hasImageMargins)
             DrawNineGrid(g, image, {0, 0, float(m_width), float(m_height)}, m_imageMargins);
         else if (image)
-            DrawImageCentred(g, image, {0, 0, 0, 0}, false);
+            DrawImageNaturalSize(g, image, {0, 0, 0, 0}, DuiImagePlace::TopLeft);
         if (m_backgroundPaintedHook)
             m_backgroundPaintedHook(m_window, g, m_width, m_height);
         GdipFlush(g, Gdiplus::FlushIntentionSync);
@@ -192,12 +193,12 @@ void DuiWindow::PaintFramedBackground(GpBitmap* image, ColourRef colour) {
                           geometry.inner.height);
     } else if (m_imageMode == DuiImageMode::Centred) {
         const DuiRect at{std::floor((m_width - iw) / 2), std::floor((m_height - ih) / 2), iw, ih};
-        DrawImageCentred(g, image, at, false);
+        DrawImageNaturalSize(g, image, at, DuiImagePlace::TopLeft);
         if (m_edgeFade)
             FadeEdges(at, true, colour);
     } else {
         const DuiRect at{5, 5, iw, ih};
-        DrawImageCentred(g, image, at, false);
+        DrawImageNaturalSize(g, image, at, DuiImagePlace::TopLeft);
         if (m_edgeFade)
             FadeEdges(at, false, colour);
     }
@@ -278,7 +279,7 @@ void DuiWindow::FadeTick() {
         return;
     KillTimer(m_window, reinterpret_cast<UINT_PTR>(this));
     m_fadeBuffer.Reset();
-    ResumePainting();
+    m_fadeSuspension.reset();
     // Controls that changed during the fade were not shown; show the window as it is now.
     RepaintAll();
 }

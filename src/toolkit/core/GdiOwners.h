@@ -1,5 +1,6 @@
-// Owners of GDI and USER objects, plus the scoped helpers that put the state
-// of a device context back (selected object, paint DC).
+// Owners of GDI, USER and kernel objects, plus the scoped helpers that put
+// the state of a device context or a memory block back (selected object,
+// paint DC, a locked global block).
 #pragma once
 
 #include "toolkit/core/UniqueAny.h"
@@ -34,6 +35,12 @@ inline void DestroyIconHandle(HICON icon) noexcept {
 inline void FreeLibraryHandle(HMODULE module) noexcept {
     FreeLibrary(module);
 }
+inline void CloseKernelHandle(HANDLE handle) noexcept {
+    CloseHandle(handle);
+}
+inline void FreeGlobalMemory(HGLOBAL memory) noexcept {
+    GlobalFree(memory);
+}
 } // namespace gdi_close
 
 using UniqueHbitmap = UniqueAny<HBITMAP, gdi_close::DeleteBitmap>;
@@ -44,6 +51,9 @@ using UniqueMemoryDc = UniqueAny<HDC, gdi_close::DeleteMemoryDc>;
 using UniqueHwnd = UniqueAny<HWND, gdi_close::DestroyWindowHandle>;
 using UniqueHicon = UniqueAny<HICON, gdi_close::DestroyIconHandle>;
 using UniqueHmodule = UniqueAny<HMODULE, gdi_close::FreeLibraryHandle>;
+// A thread, mutex or event handle (never INVALID_HANDLE_VALUE: those calls return null on failure).
+using UniqueKernelHandle = UniqueAny<HANDLE, gdi_close::CloseKernelHandle>;
+using UniqueGlobal = UniqueAny<HGLOBAL, gdi_close::FreeGlobalMemory>;
 
 // A DC from GetDC, released with the window it came from.
 class UniqueWindowDc {
@@ -109,4 +119,22 @@ private:
     HWND m_window;
     HDC m_dc = nullptr;
     PAINTSTRUCT m_paint{};
+};
+
+// GlobalLock / GlobalUnlock: the block's bytes while the scope lasts.
+class GlobalMemoryLock {
+public:
+    explicit GlobalMemoryLock(HGLOBAL memory) noexcept : m_memory(memory), m_data(GlobalLock(memory)) {}
+    GlobalMemoryLock(const GlobalMemoryLock&) = delete;
+    GlobalMemoryLock& operator=(const GlobalMemoryLock&) = delete;
+    ~GlobalMemoryLock() {
+        if (m_data)
+            GlobalUnlock(m_memory);
+    }
+    // nullptr when the block could not be locked.
+    void* Data() const noexcept { return m_data; }
+
+private:
+    HGLOBAL m_memory;
+    void* m_data;
 };

@@ -4,6 +4,9 @@
 #include "toolkit/core/GdiplusApi.h"
 #include "toolkit/core/UniqueAny.h"
 
+#include <cstddef>
+#include <cstdint>
+
 namespace gdiplus_close {
 inline void DisposeImage(GpImage* image) noexcept {
     GdipDisposeImage(image);
@@ -73,4 +76,34 @@ public:
 private:
     GpGraphics* m_graphics;
     UniqueGpRegion m_saved;
+};
+
+// GdipBitmapLockBits / GdipBitmapUnlockBits: a bitmap's pixels as 32-bit ARGB
+// rows while the scope lasts.
+class BitmapBitsLock {
+public:
+    BitmapBitsLock(GpBitmap* bitmap, int width, int height, Gdiplus::ImageLockMode mode) noexcept
+        : m_bitmap(bitmap) {
+        const Gdiplus::GpRect area{0, 0, width, height};
+        m_locked =
+            GdipBitmapLockBits(bitmap, &area, UINT(mode), PixelFormat32bppARGB, &m_data) == Gdiplus::Ok;
+    }
+    BitmapBitsLock(const BitmapBitsLock&) = delete;
+    BitmapBitsLock& operator=(const BitmapBitsLock&) = delete;
+    ~BitmapBitsLock() {
+        if (m_locked)
+            GdipBitmapUnlockBits(m_bitmap, &m_data);
+    }
+
+    explicit operator bool() const noexcept { return m_locked; }
+    // Row y's first pixel.
+    std::uint32_t* Row(int y) const noexcept {
+        return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(m_data.Scan0) +
+                                                std::ptrdiff_t(y) * m_data.Stride);
+    }
+
+private:
+    GpBitmap* m_bitmap;
+    Gdiplus::BitmapData m_data{};
+    bool m_locked = false;
 };

@@ -12,23 +12,22 @@ UniqueStream StreamOverCopy(ImageBytes bytes, bool addSignature) {
     if (bytes.empty())
         return {};
     const std::size_t prefix = addSignature ? sizeof kPngSignature : 0;
-    HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, bytes.size() + prefix);
+    UniqueGlobal memory(GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, bytes.size() + prefix));
     if (!memory)
         return {};
-    auto* target = static_cast<std::uint8_t*>(GlobalLock(memory));
-    if (!target) {
-        GlobalFree(memory);
-        return {};
+    {
+        GlobalMemoryLock lock(memory.get());
+        auto* target = static_cast<std::uint8_t*>(lock.Data());
+        if (!target)
+            return {};
+        if (addSignature)
+            std::memcpy(target, kPngSignature, prefix);
+        std::memcpy(target + prefix, bytes.data(), bytes.size());
     }
-    if (addSignature)
-        std::memcpy(target, kPngSignature, prefix);
-    std::memcpy(target + prefix, bytes.data(), bytes.size());
-    GlobalUnlock(memory);
     UniqueStream stream;
-    if (FAILED(CreateStreamOnHGlobal(memory, TRUE, stream.put()))) {
-        GlobalFree(memory);
+    if (FAILED(CreateStreamOnHGlobal(memory.get(), TRUE, stream.put())))
         return {};
-    }
+    memory.release(); // the stream frees it now
     return stream;
 }
 
@@ -83,22 +82,20 @@ ColourRef AverageColour(GpBitmap* bitmap) {
     const int height = ImageHeight(bitmap);
     if (width <= 0 || height <= 0)
         return 0;
-    Gdiplus::GpRect all{0, 0, width, height};
-    Gdiplus::BitmapData data{};
-    if (GdipBitmapLockBits(bitmap, &all, Gdiplus::ImageLockModeRead, PixelFormat32bppARGB, &data) !=
-        Gdiplus::Ok)
-        return 0;
     unsigned long long sum[3] = {0, 0, 0};
-    for (int y = 0; y < height; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(
-            static_cast<const std::uint8_t*>(data.Scan0) + std::ptrdiff_t(y) * data.Stride);
-        for (int x = 0; x < width; ++x) {
-            sum[0] += (row[x] >> 16) & 255;
-            sum[1] += (row[x] >> 8) & 255;
-            sum[2] += row[x] & 255;
+    {
+        const BitmapBitsLock bits(bitmap, width, height, Gdiplus::ImageLockModeRead);
+        if (!bits)
+            return 0;
+        for (int y = 0; y < height; ++y) {
+            const std::uint32_t* row = bits.Row(y);
+            for (int x = 0; x < width; ++x) {
+                sum[0] += (row[x] >> 16) & 255;
+                sum[1] += (row[x] >> 8) & 255;
+                sum[2] += row[x] & 255;
+            }
         }
     }
-    GdipBitmapUnlockBits(bitmap, &data);
     const unsigned long long count = (unsigned long long)width * (unsigned long long)height;
     return MakeColourRef(int(sum[0] / count), int(sum[1] / count), int(sum[2] / count));
 }
@@ -158,14 +155,13 @@ UniqueGpBitmap BitmapFromIcon(HICON icon) {
     if (GdipCreateBitmapFromScan0(width, height, 0, PixelFormat32bppARGB, nullptr, bitmap.put()) !=
         Gdiplus::Ok)
         return {};
-    Gdiplus::GpRect all{0, 0, width, height};
-    Gdiplus::BitmapData data{};
-    if (GdipBitmapLockBits(bitmap.get(), &all, Gdiplus::ImageLockModeWrite, PixelFormat32bppARGB, &data) !=
-        Gdiplus::Ok)
-        return {};
-    for (int y = 0; y < height; ++y)
-        std::memcpy(static_cast<std::uint8_t*>(data.Scan0) + std::ptrdiff_t(y) * data.Stride,
-                    pixels.data() + std::size_t(y) * std::size_t(width), std::size_t(width) * 4);
-    GdipBitmapUnlockBits(bitmap.get(), &data);
+    {
+        const BitmapBitsLock bits(bitmap.get(), width, height, Gdiplus::ImageLockModeWrite);
+        if (!bits)
+            return {};
+        for (int y = 0; y < height; ++y)
+            std::memcpy(bits.Row(y), pixels.data() + std::size_t(y) * std::size_t(width),
+                        std::size_t(width) * 4);
+    }
     return bitmap;
 }

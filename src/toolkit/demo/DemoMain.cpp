@@ -43,11 +43,6 @@ constexpr wchar_t kDemoClass[] = L"TcToolkitDemo";
 constexpr Argb kWhiteText = MakeArgb(240, 255, 255, 255);
 constexpr Argb kGroupLine = MakeArgb(110, 255, 255, 255);
 
-// The demo's texts are written as UTF-8; the toolkit takes GBK.
-std::string G(const char* utf8) {
-    return Utf8ToGbk(utf8);
-}
-
 struct StateSample {
     const char* caption;
     DuiButtonState state;
@@ -169,39 +164,39 @@ DuiTopLevelRoutine OnClick(std::function<void()> action) {
 
 void BuildMenus(Demo& demo) {
     demo.more.AddRoutine(
-        G("联系客服(&Q)"), [&demo] { SetStatus(demo, G("菜单：联系客服")); },
+        Gbk("联系客服(&Q)"), [&demo] { SetStatus(demo, Gbk("菜单：联系客服")); },
         ResourceBytes(L"DEMO_MENU_CHAT"));
     demo.more.AddRoutine(
-        G("打开说明(&H)"), [&demo] { SetStatus(demo, G("菜单：打开说明")); },
+        Gbk("打开说明(&H)"), [&demo] { SetStatus(demo, Gbk("菜单：打开说明")); },
         ResourceBytes(L"DEMO_MENU_HOME"));
 
     demo.menu.AddRoutine(
-        G("粘贴词根(&V)"), [&demo] { SetStatus(demo, G("菜单：粘贴词根")); },
+        Gbk("粘贴词根(&V)"), [&demo] { SetStatus(demo, Gbk("菜单：粘贴词根")); },
         ResourceBytes(L"DEMO_MENU_PASTE"));
     demo.menu.AddRoutine(
-        G("词根优化(&O)"), [&demo] { SetStatus(demo, G("菜单：词根优化")); },
+        Gbk("词根优化(&O)"), [&demo] { SetStatus(demo, Gbk("菜单：词根优化")); },
         ResourceBytes(L"DEMO_MENU_OPTIMISE"));
-    demo.menu.AddRoutine(G("窗口置顶(&T)"), [&demo] {
+    demo.menu.AddRoutine(Gbk("窗口置顶(&T)"), [&demo] {
         const bool checked = demo.menu.ItemState(3) == DuiMenuItemState::Checked;
         demo.menu.ItemState(3, checked ? DuiMenuItemState::Normal : DuiMenuItemState::Checked);
-        SetStatus(demo, G(checked ? "菜单：取消勾选" : "菜单：勾选"));
+        SetStatus(demo, Gbk(checked ? "菜单：取消勾选" : "菜单：勾选"));
     });
     demo.menu.ItemState(3, DuiMenuItemState::Checked);
     demo.menu.AddRoutine(
-        G("删除选中"), [] {}, ResourceBytes(L"DEMO_MENU_DELETE"));
+        Gbk("删除选中"), [] {}, ResourceBytes(L"DEMO_MENU_DELETE"));
     demo.menu.ItemState(4, DuiMenuItemState::Disabled);
     demo.menu.AddSeparator();
-    demo.menu.AddSubMenu(G("更多(&M)"), demo.more);
+    demo.menu.AddSubMenu(Gbk("更多(&M)"), demo.more);
 }
 
 void BuildButtons(Demo& demo, DuiOwner page) {
-    demo.groups[0].Create(page, {16, 66, 302, 160}, G("按钮"));
+    demo.groups[0].Create(page, {16, 66, 302, 160}, Gbk("按钮"));
     float x = 28;
     for (const StateSample& sample : kStates) {
         for (bool shine : {false, true}) {
             std::unique_ptr<DuiButton> button =
                 shine ? std::make_unique<DuiShineButton>() : std::make_unique<DuiButton>();
-            button->Create(page, {x, shine ? 128.f : 92.f, 52, shine ? 28.f : 26.f}, G(sample.caption));
+            button->Create(page, {x, shine ? 128.f : 92.f, 52, shine ? 28.f : 26.f}, Gbk(sample.caption));
             button->Paint(sample.state);
             if (sample.disabled)
                 button->Disabled(true);
@@ -209,16 +204,16 @@ void BuildButtons(Demo& demo, DuiOwner page) {
         }
         x += 57;
     }
-    demo.yes.Create(page, {28, 176, 90, 28}, G("是(&Y)"));
+    demo.yes.Create(page, {28, 176, 90, 28}, Gbk("是(&Y)"));
     demo.yes.SetEventHandler(DuiEvtClick, OnClick([&demo] {
-                                 SetStatus(demo, G("点击“是”：") + std::to_string(++demo.yesClicks));
+                                 SetStatus(demo, Gbk("点击“是”：") + std::to_string(++demo.yesClicks));
                              }));
-    demo.start.Create(page, {130, 174, 100, 32}, G("开始组合"));
-    demo.start.SetEventHandler(DuiEvtClick, OnClick([&demo] { SetStatus(demo, G("开始组合")); }));
+    demo.start.Create(page, {130, 174, 100, 32}, Gbk("开始组合"));
+    demo.start.SetEventHandler(DuiEvtClick, OnClick([&demo] { SetStatus(demo, Gbk("开始组合")); }));
 }
 
 void BuildLabels(Demo& demo, DuiOwner page) {
-    demo.groups[1].Create(page, {332, 66, 302, 160}, G("标签"), {.captionAlign = DuiCaptionAlign::Centre});
+    demo.groups[1].Create(page, {332, 66, 302, 160}, Gbk("标签"), {.captionAlign = DuiCaptionAlign::Centre});
     static constexpr Gdiplus::StringAlignment kAlignments[] = {
         Gdiplus::StringAlignmentNear, Gdiplus::StringAlignmentCenter, Gdiplus::StringAlignmentFar};
     static constexpr const char* kTexts[] = {"靠左", "居中", "靠右"};
@@ -228,37 +223,37 @@ void BuildLabels(Demo& demo, DuiOwner page) {
         options.textColour = kWhiteText;
         options.backgroundColour = MakeArgb(40, 255, 255, 255);
         options.focusable = false;
-        demo.aligned[i].Create(page, {344, 90 + 26.f * i, 278, 22}, G(kTexts[i]), options);
+        demo.aligned[i].Create(page, {344, 90 + 26.f * i, 278, 22}, Gbk(kTexts[i]), options);
     }
     DuiLabelOptions linkOptions;
     linkOptions.textColour = MakeArgb(230, 255, 255, 255);
-    demo.link.Create(page, {344, 170, 120, 22}, G("链接标签（点我）"), linkOptions);
+    demo.link.Create(page, {344, 170, 120, 22}, Gbk("链接标签（点我）"), linkOptions);
     demo.link.HoverColour(MakeArgb(255, 255, 236, 150));
     demo.link.VisitedColour(MakeArgb(230, 200, 230, 255));
     demo.link.Cursor(LoadCursorW(nullptr, IDC_HAND));
     demo.link.SetEventHandler(
-        DuiEvtClick, OnClick([&demo] { SetStatus(demo, G("链接：") + std::to_string(++demo.linkClicks)); }));
+        DuiEvtClick, OnClick([&demo] { SetStatus(demo, Gbk("链接：") + std::to_string(++demo.linkClicks)); }));
     DuiLabelOptions wrapOptions;
     wrapOptions.wordWrap = true;
     wrapOptions.textColour = kWhiteText;
     wrapOptions.focusable = false;
-    demo.wrapped.Create(page, {470, 166, 156, 40}, G("自动换行的标签会在控件宽度处折行。"), wrapOptions);
+    demo.wrapped.Create(page, {470, 166, 156, 40}, Gbk("自动换行的标签会在控件宽度处折行。"), wrapOptions);
 }
 
 void BuildPictures(Demo& demo, DuiOwner page) {
-    demo.groups[2].Create(page, {16, 234, 302, 146}, G("图片与进度"));
+    demo.groups[2].Create(page, {16, 234, 302, 146}, Gbk("图片与进度"));
     DuiPictureOptions iconOptions;
     iconOptions.drawMode = DuiDrawMode::Centred;
     demo.icon.CreateFromIcon(page, {28, 258, 40, 40},
                              LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(129)), iconOptions);
     demo.question.Create(page, {80, 270, 16, 16}, ResourceBytes(L"DEMO_QUESTION"));
     demo.question.Cursor(LoadCursorW(nullptr, IDC_HAND));
-    demo.question.TipText(G("把鼠标停在这里会显示提示。"), true);
+    demo.question.TipText(Gbk("把鼠标停在这里会显示提示。"), true);
     demo.gradient.Create(page, {110, 254, 50, 116}, ResourceBytes(L"DEMO_GRADIENT"));
     DuiLabelOptions contrast;
     contrast.autoContrast = true; // white over the dark skin
     contrast.focusable = false;
-    demo.onSkin.Create(page, {24, 340, 80, 20}, G("自动对比"), contrast);
+    demo.onSkin.Create(page, {24, 340, 80, 20}, Gbk("自动对比"), contrast);
     demo.progress.Create(page, {172, 262, 134, 12}, {.position = 50});
     demo.vertical.Create(page, {292, 282, 12, 88},
                          {.position = 75,
@@ -268,14 +263,14 @@ void BuildPictures(Demo& demo, DuiOwner page) {
 }
 
 void BuildScrollBars(Demo& demo, DuiOwner page) {
-    demo.groups[3].Create(page, {332, 234, 302, 146}, G("滚动条"), {.captionAlign = DuiCaptionAlign::Right});
+    demo.groups[3].Create(page, {332, 234, 302, 146}, Gbk("滚动条"), {.captionAlign = DuiCaptionAlign::Right});
     demo.horizontalBar.Create(page, {344, 352, 260, 10}, {.maximum = 1000, .lineStep = 25});
     demo.verticalBar.Create(page, {612, 256, 10, 106},
                             {.maximum = 200, .lineStep = 10, .orientation = DuiOrientation::Vertical});
-    demo.barPositions.Create(page, {344, 266, 250, 22}, G("水平 0 · 垂直 0"),
+    demo.barPositions.Create(page, {344, 266, 250, 22}, Gbk("水平 0 · 垂直 0"),
                              {.textColour = kWhiteText, .focusable = false});
     auto show = [&demo](DuiControl*, int) {
-        demo.barPositions.SetText(G("水平 ") + std::to_string(demo.horizontalBar.Position()) + G(" · 垂直 ") +
+        demo.barPositions.SetText(Gbk("水平 ") + std::to_string(demo.horizontalBar.Position()) + Gbk(" · 垂直 ") +
                                   std::to_string(demo.verticalBar.Position()));
     };
     demo.horizontalBar.SetScrollHandler(show);
@@ -285,26 +280,26 @@ void BuildScrollBars(Demo& demo, DuiOwner page) {
 }
 
 void BuildPopups(Demo& demo, DuiOwner page) {
-    demo.groups[4].Create(page, {16, 388, 618, 70}, G("消息框与菜单"));
+    demo.groups[4].Create(page, {16, 388, 618, 70}, Gbk("消息框与菜单"));
     float x = 28;
     for (const BoxSample& sample : kBoxes) {
         auto button = std::make_unique<DuiButton>();
-        button->Create(page, {x, 414, 70, 26}, G(sample.caption));
+        button->Create(page, {x, 414, 70, 26}, Gbk(sample.caption));
         button->SetEventHandler(DuiEvtClick, OnClick([&demo, &sample] {
                                     DuiMsgBoxOptions options;
                                     options.icon = sample.icon;
                                     options.buttons = sample.buttons;
                                     options.shineButtons = sample.icon == DuiMsgBoxIcon::Success;
                                     const DuiMsgBoxResult result =
-                                        DuiMsgBox(demo.window, G(sample.text), options);
-                                    SetStatus(demo, G("消息框返回：") + G(ResultName(result)));
+                                        DuiMsgBox(demo.window, Gbk(sample.text), options);
+                                    SetStatus(demo, Gbk("消息框返回：") + Gbk(ResultName(result)));
                                 }));
         demo.boxButtons.push_back(std::move(button));
         x += 80;
     }
-    demo.menuButton.Create(page, {x + 20, 414, 90, 26}, G("弹出菜单"));
+    demo.menuButton.Create(page, {x + 20, 414, 90, 26}, Gbk("弹出菜单"));
     demo.menuButton.SetEventHandler(DuiEvtClick, OnClick([&demo] { demo.menu.Popup(demo.window); }));
-    demo.status.Create(demo.window, {20, 470, 610, 24}, G("把鼠标移到控件上，或点击按钮。"),
+    demo.status.Create(demo.window, {20, 470, 610, 24}, Gbk("把鼠标移到控件上，或点击按钮。"),
                        {.textColour = kWhiteText, .textEffect = DuiTextEffect::Glow, .focusable = false});
     // The caption's menu button opens the same menu.
     demo.host.SetClickHook([&demo](HWND, DuiControl* control, WPARAM, LPARAM, int kind) {
@@ -330,7 +325,7 @@ void BuildPageLinks(Demo& demo, HWND window) {
         DuiLabelOptions options;
         options.textColour = kWhiteText;
         options.alignment = Gdiplus::StringAlignmentCenter;
-        demo.pageLinks[i].Create(window, {x, 40, i == 0 ? 50.f : 100.f, 22}, G(kNames[i]), options);
+        demo.pageLinks[i].Create(window, {x, 40, i == 0 ? 50.f : 100.f, 22}, Gbk(kNames[i]), options);
         demo.pageLinks[i].Cursor(LoadCursorW(nullptr, IDC_HAND));
         demo.pageLinks[i].HoverColour(0xFFFFEC96);
         demo.pageLinks[i].SetEventHandler(DuiEvtClick, OnClick([&demo, i] { ShowPage(demo, i); }));
@@ -344,7 +339,7 @@ void FillRows(DuiListView& list, int count, bool allColumns) {
                                              "中长款", "高腰",     "气质", "女装",     "学生", "百搭"};
     for (int i = 1; i <= count; ++i) {
         const int row = list.InsertRow();
-        const std::string word = G(kWords[(i - 1) % std::size(kWords)]) + std::to_string(i);
+        const std::string word = Gbk(kWords[(i - 1) % std::size(kWords)]) + std::to_string(i);
         if (!allColumns) {
             list.SetCellText(row, 1, word);
             continue;
@@ -362,36 +357,36 @@ void BuildLists(Demo& demo, DuiOwner page) {
     report.checkBoxes = true;
     demo.report.Create(page, {16, 76, 400, 250}, report);
     demo.report.InsertColumn(0, "ID", 56);
-    demo.report.InsertColumn(0, G("商品词根"), 180, Gdiplus::StringAlignmentCenter);
-    demo.report.InsertColumn(0, G("权重"), 70, Gdiplus::StringAlignmentCenter);
-    demo.report.InsertColumn(0, G("几率"), 70, Gdiplus::StringAlignmentCenter);
+    demo.report.InsertColumn(0, Gbk("商品词根"), 180, Gdiplus::StringAlignmentCenter);
+    demo.report.InsertColumn(0, Gbk("权重"), 70, Gdiplus::StringAlignmentCenter);
+    demo.report.InsertColumn(0, Gbk("几率"), 70, Gdiplus::StringAlignmentCenter);
     FillRows(demo.report, 300, true);
     demo.report.SetClickHandler([&demo](DuiListView& list, int row) {
-        SetStatus(demo, G("点击第 ") + std::to_string(row) + G(" 行，已选 ") +
-                            std::to_string(list.SelectedCount()) + G(" 行"));
+        SetStatus(demo, Gbk("点击第 ") + std::to_string(row) + Gbk(" 行，已选 ") +
+                            std::to_string(list.SelectedCount()) + Gbk(" 行"));
     });
     demo.report.SetCheckHandler([&demo](DuiListView&, int row, bool checked) {
-        SetStatus(demo, G("第 ") + std::to_string(row) + G(checked ? " 行已勾选" : " 行取消勾选"));
+        SetStatus(demo, Gbk("第 ") + std::to_string(row) + Gbk(checked ? " 行已勾选" : " 行取消勾选"));
     });
 
     DuiListViewOptions list;
     list.viewMode = DuiViewMode::List;
     list.gridLines = kGridRows;
     demo.plainList.Create(page, {430, 76, 204, 250}, list);
-    demo.plainList.InsertColumn(0, G("词根"), 180);
+    demo.plainList.InsertColumn(0, Gbk("词根"), 180);
     FillRows(demo.plainList, 300, false);
 
     DuiListViewOptions icons;
     icons.viewMode = DuiViewMode::Icons;
     demo.icons.Create(page, {16, 336, 400, 124}, icons);
-    demo.icons.InsertColumn(0, G("词根"), 100);
+    demo.icons.InsertColumn(0, Gbk("词根"), 100);
     FillRows(demo.icons, 200, false);
 
     // A multi-line box with Chinese text and its second and third lines selected.
     DuiEditOptions notes;
     notes.multiLine = true;
     notes.scrollBars = DuiEditScrollBars::Vertical;
-    notes.text = G("连衣裙--100\r\n夏季新款 韩版 修身显瘦 雪纺 碎花 中长款\r\n"
+    notes.text = Gbk("连衣裙--100\r\n夏季新款 韩版 修身显瘦 雪纺 碎花 中长款\r\n"
                    "高腰 气质 女装 学生 百搭\r\n选中的文字以高亮显示。\r\n"
                    "输入法输入的中文、剪贴板里的文字都按 GBK 保存。");
     demo.notes.Create(page, {430, 336, 204, 124}, notes);
@@ -401,11 +396,11 @@ void BuildLists(Demo& demo, DuiOwner page) {
 void BuildControls(Demo& demo, HWND window) {
     DuiLabelOptions titleOptions;
     titleOptions.textColour = 0xFFFFFFFF;
-    titleOptions.fontFace = G("微软雅黑");
+    titleOptions.fontFace = Gbk("微软雅黑");
     titleOptions.fontSize = 18;
     titleOptions.textEffect = DuiTextEffect::Glow;
     titleOptions.focusable = false;
-    demo.title.Create(window, {16, 34, 420, 30}, G("标题组合器 · 控件一览"), titleOptions);
+    demo.title.Create(window, {16, 34, 420, 30}, Gbk("标题组合器 · 控件一览"), titleOptions);
     // Two pages of controls, each the children of a transparent label, shown
     // one at a time by the two links at the top.
     DuiLabelOptions pageOptions;
@@ -425,7 +420,8 @@ void BuildControls(Demo& demo, HWND window) {
         group.CaptionColour(kWhiteText);
         group.Border(BorderColour(kGroupLine));
     }
-    demo.host.SetFocus(&demo.start, true); // the light runs around the focused shine button
+    // The light runs around the focused shine button.
+    demo.host.SetFocus(&demo.start, DuiFocusSource::Keyboard);
 }
 
 } // namespace

@@ -140,7 +140,7 @@ TEST_F(Buttons, ShineButtonLightStartsOnFocusAndSteps) {
     button.Create(h.hwnd(), {10, 10, 90, 55}, "");
     EXPECT_EQ(button.Kind(), kDuiKindShineButton);
     EXPECT_FALSE(button.LightRunning());
-    h.host.SetFocus(&button, true);
+    h.host.SetFocus(&button, DuiFocusSource::Keyboard);
     EXPECT_TRUE(button.LightRunning());
     EXPECT_EQ(button.LightX(), 6);
     EXPECT_EQ(button.LightY(), 0);
@@ -151,7 +151,7 @@ TEST_F(Buttons, ShineButtonLightStartsOnFocusAndSteps) {
 
     DuiButton other;
     other.Create(h.hwnd(), {200, 10, 80, 30}, "");
-    h.host.SetFocus(&other, true);
+    h.host.SetFocus(&other, DuiFocusSource::Keyboard);
     EXPECT_FALSE(button.LightRunning());
 }
 
@@ -160,7 +160,7 @@ TEST_F(Buttons, ShineButtonLightRunsAroundTheBorder) {
     // back to x = 0 and up to y = 0.
     DuiShineButton button;
     button.Create(h.hwnd(), {10, 10, 90, 55}, "");
-    h.host.SetFocus(&button, true);
+    h.host.SetFocus(&button, DuiFocusSource::Keyboard);
     using Direction = DuiShineButton::Direction;
     const struct {
         float x, y;
@@ -191,7 +191,7 @@ TEST_F(Buttons, ShineButtonFaceComesFromTheSpriteAndTheLightBrightensTheEdge) {
     button.Create(h.hwnd(), {10, 10, 90, 55}, "");
     const std::uint32_t edgeBefore = button.Image()->Pixel(6, 0);
     EXPECT_GT(PixelAlpha(button.Image()->Pixel(45, 27)), 200); // an opaque face
-    h.host.SetFocus(&button, true);
+    h.host.SetFocus(&button, DuiFocusSource::Keyboard);
     const std::uint32_t edgeLit = button.Image()->Pixel(6, 0);
     EXPECT_GT(PixelRed(edgeLit) + PixelGreen(edgeLit), PixelRed(edgeBefore) + PixelGreen(edgeBefore));
 }

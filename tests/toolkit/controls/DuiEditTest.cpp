@@ -45,7 +45,7 @@ protected:
     void MakeLines(std::string text, const DuiRect& rect = {20, 20, 200, 100}) {
         Make({.text = std::move(text), .multiLine = true}, rect);
     }
-    void Focus() { h.host.SetFocus(&edit, false); }
+    void Focus() { h.host.SetFocus(&edit); }
     // A key press as the window gets it; true when the box consumed it.
     LRESULT Key(UINT key, DuiKeyModifiers modifiers = {}) {
         HoldKeys(modifiers);
@@ -113,7 +113,7 @@ TEST_F(EditBoxes, EachInputModeTypesItsCharacters) {
     for (const auto& c : cases) {
         DuiEdit box;
         ASSERT_TRUE(box.Create(h.hwnd(), {20, 20, 200, 24}, {.inputMode = c.mode}));
-        h.host.SetFocus(&box, false);
+        h.host.SetFocus(&box);
         Type(c.typed);
         EXPECT_EQ(box.Text(), c.text) << int(c.mode);
         box.Destroy();
@@ -212,7 +212,7 @@ TEST_F(EditBoxes, EnterBreaksOnlyAMultiLineBox) {
 
     DuiEdit single;
     ASSERT_TRUE(single.Create(h.hwnd(), {20, 150, 200, 24}, {.text = "ab"}));
-    h.host.SetFocus(&single, false);
+    h.host.SetFocus(&single);
     EXPECT_EQ(DuiDispatch(&single, WM_KEYDOWN, VK_RETURN, 0), -1);
     EXPECT_EQ(single.Text(), "ab");
 }
@@ -322,7 +322,7 @@ TEST_F(EditBoxes, ASingleLineBoxPastesTheFirstLineAndLoneLineFeedsBreakLines) {
 
     DuiEdit lines;
     ASSERT_TRUE(lines.Create(h.hwnd(), {20, 150, 200, 60}, {.multiLine = true}));
-    h.host.SetFocus(&lines, false);
+    h.host.SetFocus(&lines);
     SendKey('V', {.control = true});
     EXPECT_EQ(lines.Text(), "one\r\ntwo");
 }
@@ -387,7 +387,7 @@ TEST_F(EditBoxes, TheEditMenuOffersWhatTheBoxCanDo) {
                 states.push_back(menu.ItemState(row));
             PostMessageW(window, WM_KEYDOWN, VK_ESCAPE, 0);
         });
-        h.host.SetFocus(&box, false);
+        h.host.SetFocus(&box);
         if (c.selected)
             box.Select({1, 0}, {1, 2});
         SendMessageW(h.hwnd(), WM_RBUTTONUP, 0, Point(30, 30));
@@ -426,7 +426,7 @@ TEST_F(EditBoxes, ComposedTextIsInsertedOnce) {
     for (const auto& c : cases) {
         ComposingEdit box;
         ASSERT_TRUE(box.Create(h.hwnd(), {20, 20, 200, 24}));
-        h.host.SetFocus(&box, false);
+        h.host.SetFocus(&box);
         box.result = c.result;
         SendMessageW(h.hwnd(), WM_IME_COMPOSITION, 0, GCS_RESULTSTR);
         for (wchar_t unit : c.result)
@@ -459,7 +459,7 @@ TEST_F(EditBoxes, DigitBoxesDetachTheInputMethodWhileFocused) {
     EXPECT_EQ(during, nullptr);
     if (during)
         ImmReleaseContext(h.hwnd(), during);
-    h.host.SetFocus(&other, false);
+    h.host.SetFocus(&other);
     HIMC after = ImmGetContext(h.hwnd());
     EXPECT_NE(after, nullptr);
     if (after)
@@ -535,7 +535,7 @@ TEST_F(EditBoxes, SelectedTextIsWhiteOnTheSelectionColour) {
 TEST_F(EditBoxes, TheCaretBlinksInTheBackBufferAndLeavesTheBackgroundBehind) {
     ComposingEdit box;
     ASSERT_TRUE(box.Create(h.hwnd(), {20, 20, 200, 24}));
-    h.host.SetFocus(&box, false);
+    h.host.SetFocus(&box);
     box.result = L"\u8fde\u8863\u88d9";
     SendMessageW(h.hwnd(), WM_IME_COMPOSITION, 0, GCS_RESULTSTR);
     ASSERT_TRUE(box.CaretShown());
@@ -564,7 +564,7 @@ TEST_F(EditBoxes, LosingTheFocusHidesTheCaretAndCollapsesTheSelection) {
     Focus();
     edit.Select({1, 0}, {1, 2});
     ASSERT_TRUE(edit.CaretShown());
-    h.host.SetFocus(&other, false);
+    h.host.SetFocus(&other);
     EXPECT_FALSE(edit.CaretShown());
     EXPECT_EQ(edit.Anchor(), edit.Caret());
     EXPECT_TRUE(other.CaretShown());

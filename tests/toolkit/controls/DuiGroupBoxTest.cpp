@@ -173,11 +173,11 @@ TEST(CaptionButtons, StatesFollowTheMouse) {
     const struct {
         UINT message;
         LPARAM where;
-        int state;
+        DuiCaptionButtonState state;
     } steps[] = {
-        {WM_MOUSEMOVE, over, DuiCaptionButton::kHover},
-        {WM_LBUTTONDOWN, over, DuiCaptionButton::kPressed},
-        {WM_MOUSEMOVE, Point(5, 100), DuiCaptionButton::kPressed}, // held: still pressed
+        {WM_MOUSEMOVE, over, DuiCaptionButtonState::Hover},
+        {WM_LBUTTONDOWN, over, DuiCaptionButtonState::Pressed},
+        {WM_MOUSEMOVE, Point(5, 100), DuiCaptionButtonState::Pressed}, // held: still pressed
     };
     for (const auto& s : steps) {
         SendMessageW(h.hwnd(), s.message, s.message == WM_LBUTTONDOWN ? MK_LBUTTON : 0, s.where);

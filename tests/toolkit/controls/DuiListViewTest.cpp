@@ -170,7 +170,7 @@ TEST_F(ListViews, InsertingAndDeletingRowsKeepsTheSameRowsSelected) {
 
 TEST_F(ListViews, TheWheelScrollsOnlyWhenNeededAndNeverPastTheLastRow) {
     Make({}, 5); // five rows fit
-    h.host.SetFocus(&list, false);
+    h.host.SetFocus(&list);
     SendMessageW(h.hwnd(), WM_MOUSEWHEEL, MAKEWPARAM(0, WORD(-120)), 0);
     PumpMessages();
     EXPECT_EQ(list.VerticalOffset(), 0);

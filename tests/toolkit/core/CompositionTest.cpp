@@ -273,14 +273,35 @@ TEST_F(Composition, SnapshotEventsUnlessSuppressed) {
 
 TEST_F(Composition, NothingIsComposedWhilePaintingIsSuspended) {
     TestControl& c = Add({50, 50, 40, 40}, kRed);
-    h.host.SuspendPainting();
-    c.Paint(kBlue);
-    c.Move(60.f);
-    ExpectRgb(55, 60, {255, 0, 0});
-    h.host.ResumePainting();
+    {
+        const DuiPaintSuspension suspended(h.host);
+        c.Paint(kBlue);
+        c.Move(60.f);
+        ExpectRgb(55, 60, {255, 0, 0});
+    }
     h.host.RepaintAll();
     ExpectRgb(55, 60, kWhite);
     ExpectRgb(65, 60, {0, 0, 255});
+}
+
+TEST_F(Composition, NestedSuspensionsResumeWhenTheOutermostEnds) {
+    TestControl& c = Add({50, 50, 40, 40}, kRed);
+    {
+        const DuiPaintSuspension outer(h.host);
+        {
+            const DuiPaintSuspension inner(h.host);
+        }
+        EXPECT_TRUE(h.host.PaintingSuspended());
+        // A new background suspends painting itself while it is drawn; inside
+        // an outer suspension it must not resume painting when it is done.
+        h.host.SetBackground({}, std::nullopt, {DuiBackgroundPresent::Later});
+        EXPECT_TRUE(h.host.PaintingSuspended());
+        c.Paint(kBlue);
+        ExpectRgb(60, 60, {255, 0, 0});
+    }
+    EXPECT_FALSE(h.host.PaintingSuspended());
+    h.host.RepaintAll();
+    ExpectRgb(60, 60, {0, 0, 255});
 }
 
 // A layered host that records the part of the window each present sends.
@@ -382,11 +403,13 @@ TEST_F(LayeredPresent, ABurstOfChangesIsPresentedOnce) {
 
     // Inside a suspension the changes are only made.
     host.presented.clear();
-    host.SuspendPainting();
-    host.ChangeInOnePresent([&] { first.Paint(kGreen); });
-    EXPECT_TRUE(host.PaintingSuspended());
-    EXPECT_TRUE(host.presented.empty());
-    host.ResumePainting();
+    {
+        const DuiPaintSuspension suspended(host);
+        host.ChangeInOnePresent([&] { first.Paint(kGreen); });
+        EXPECT_TRUE(host.PaintingSuspended());
+        EXPECT_TRUE(host.presented.empty());
+    }
+    EXPECT_FALSE(host.PaintingSuspended());
 }
 
 } // namespace

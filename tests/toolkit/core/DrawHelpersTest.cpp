@@ -170,25 +170,26 @@ TEST(DrawImageAlpha, ScalesOpacity) {
     }
 }
 
-TEST(DrawImageCentred, RoundsTheOffset) {
+TEST(DrawImageNaturalSize, RoundsTheOffset) {
     UniqueGpBitmap image = LoadImageFromBytes(TestPng()); // 3 x 2
     ASSERT_TRUE(image);
     const struct {
         DuiRect rect;
-        bool centre;
+        DuiImagePlace place;
         int firstX; // column of the red pixel
         int firstY;
     } cases[] = {
-        {{4, 4, 10, 10}, true, 8, 8}, // (10 - 3) / 2 = 3.5 rounds to 4, (10 - 2) / 2 = 4
-        {{4, 4, 10, 10}, false, 4, 4},
-        {{4, 4, 1, 1}, true, 3, 3}, // larger than the rect: moved up-left by 1 and by 0.5 rounded to 1
+        {{4, 4, 10, 10}, DuiImagePlace::Centred, 8, 8}, // (10 - 3) / 2 = 3.5 rounds to 4, (10 - 2) / 2 = 4
+        {{4, 4, 10, 10}, DuiImagePlace::TopLeft, 4, 4},
+        // Larger than the rect: moved up-left by 1 and by 0.5 rounded to 1.
+        {{4, 4, 1, 1}, DuiImagePlace::Centred, 3, 3},
     };
     for (const auto& c : cases) {
         DibSurface s;
         ASSERT_TRUE(s.Create(20, 20));
-        DrawImageCentred(s.Graphics(), image.get(), c.rect, c.centre);
-        EXPECT_EQ(s.Pixel(c.firstX, c.firstY), 0xFFFF0000u) << c.rect.width << " " << c.centre;
-        EXPECT_EQ(s.Pixel(c.firstX - 1, c.firstY), 0u) << c.rect.width << " " << c.centre;
+        DrawImageNaturalSize(s.Graphics(), image.get(), c.rect, c.place);
+        EXPECT_EQ(s.Pixel(c.firstX, c.firstY), 0xFFFF0000u) << c.rect.width << " " << int(c.place);
+        EXPECT_EQ(s.Pixel(c.firstX - 1, c.firstY), 0u) << c.rect.width << " " << int(c.place);
     }
 }
 

@@ -195,7 +195,7 @@ TEST_F(ControlTree, VisibleAndAlphaSendEventsOnChangeOnly) {
 TEST_F(ControlTree, DisablingTheFocusedControlPostsFocusLostThenMouseLeave) {
     TestControl a;
     a.Create(h.hwnd(), {10, 10, 50, 20});
-    h.host.SetFocus(&a, false);
+    h.host.SetFocus(&a);
     ASSERT_EQ(h.host.Focus(), &a);
     a.ClearLog();
     a.Disabled(true);
@@ -225,7 +225,7 @@ TEST_F(ControlTree, IsFocusedAsksTheControlFirst) {
     TestControl other;
     other.Create(h.hwnd(), {100, 10, 50, 20});
     for (const auto& c : cases) {
-        h.host.SetFocus(c.hostFocus ? static_cast<DuiControl*>(&a) : &other, false);
+        h.host.SetFocus(c.hostFocus ? static_cast<DuiControl*>(&a) : &other);
         a.focusQuery = c.answer;
         EXPECT_EQ(a.IsFocused(), c.expected) << c.answer << " " << c.hostFocus;
     }

@@ -130,7 +130,7 @@ TEST_F(Routing, ANonFocusableControlThatWantsThePressGetsCaptureNotFocus) {
     TestControl caption;
     caption.Create(h.hwnd(), {300, 50, 40, 20}, false);
     caption.wantsCapture = 0;
-    h.host.SetFocus(&button, false);
+    h.host.SetFocus(&button);
     Send(WM_LBUTTONDOWN, MK_LBUTTON, 310, 60);
     EXPECT_EQ(h.host.Pressed(), &caption);
     EXPECT_EQ(GetCapture(), h.hwnd());
@@ -220,7 +220,7 @@ TEST_F(Routing, TabCyclesTopLevelFocusableControls) {
         EXPECT_EQ(h.host.KeyboardFocusMarker(), next);
     }
     // From a child, the walk starts after its top-level ancestor.
-    h.host.SetFocus(&child, false);
+    h.host.SetFocus(&child);
     ASSERT_EQ(h.host.Focus(), &child);
     SendMessageW(h.hwnd(), WM_KEYDOWN, VK_TAB, 0);
     EXPECT_EQ(h.host.Focus(), &other);
@@ -232,7 +232,7 @@ TEST(RoutingCaption, PressingACaptionButtonKeepsTheFocus) {
     ASSERT_TRUE(host.Create(window.get()));
     TestControl edit;
     edit.Create(window.get(), {50, 50, 80, 30});
-    host.SetFocus(&edit, false);
+    host.SetFocus(&edit);
     // The leftmost (minimize) button; the press is not released, so nothing runs.
     const DuiRect r = host.CaptionButtons().back()->Rect();
     const int x = int(r.x + r.width / 2), y = int(r.y + r.height / 2);
@@ -261,7 +261,7 @@ TEST(RoutingTab, CaptionButtonsAndNothingEligibleChangeNothing) {
 TEST_F(Routing, EnterAndSpaceClickTheFocusedControl) {
     std::vector<std::pair<WPARAM, LPARAM>> hooked;
     h.host.SetClickHook([&](HWND, DuiControl*, WPARAM w, LPARAM l, int) { hooked.emplace_back(w, l); });
-    h.host.SetFocus(&button, false);
+    h.host.SetFocus(&button);
     SendMessageW(h.hwnd(), WM_KEYDOWN, VK_RETURN, 0);
     SendMessageW(h.hwnd(), WM_KEYDOWN, VK_SPACE, 0);
     SendMessageW(h.hwnd(), WM_KEYDOWN, 'A', 0);
@@ -464,7 +464,7 @@ TEST_F(Routing, FocusByMouseCallsTheFocusHooks) {
     EXPECT_EQ(button.Messages(DuiEvtFocusLost)[0].lParam, ToLParam(&other));
     EXPECT_EQ(h.host.KeyboardFocusMarker(), nullptr);
     // SetFocus by the program calls no hooks.
-    h.host.SetFocus(&button, false);
+    h.host.SetFocus(&button);
     EXPECT_EQ(hooks.size(), 3u);
 }
 
@@ -474,7 +474,7 @@ TEST_F(Routing, SetFocusIgnoresControlsThatCannotTakeIt) {
     hidden.Visible(false);
     unfocusable.Create(h.hwnd(), {0, 0, 5, 5}, false);
     for (DuiControl* c : {static_cast<DuiControl*>(&hidden), static_cast<DuiControl*>(&unfocusable)}) {
-        h.host.SetFocus(c, true);
+        h.host.SetFocus(c, DuiFocusSource::Keyboard);
         EXPECT_EQ(h.host.Focus(), nullptr);
     }
     // Sent as a window message by menus: the focus moves, no marker.
@@ -529,9 +529,10 @@ TEST_F(Routing, TooltipBelongsToTheControlEnteredLast) {
 }
 
 TEST_F(Routing, MouseIsIgnoredWhilePaintingIsSuspended) {
-    h.host.SuspendPainting();
-    Click(60, 60);
-    h.host.ResumePainting();
+    {
+        const DuiPaintSuspension suspended(h.host);
+        Click(60, 60);
+    }
     EXPECT_TRUE(button.Codes(kMouseCodes).empty());
 }
 

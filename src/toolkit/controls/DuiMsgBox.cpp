@@ -121,7 +121,7 @@ float IconCellX(INT_PTR type) {
     case INT_PTR(DuiMsgBoxIcon::Success):
         return 160;
     default:
-        return 0; // Error, and any other type
+        return 0; // Error, the notices and any other type
     }
 }
 

@@ -21,12 +21,24 @@ constexpr Argb kRunBarColour = MakeArgb(254, 101, 204, 151);
 // The worker posts progress at most this often; the last title always goes.
 constexpr auto kProgressInterval = std::chrono::milliseconds(15);
 
+// The run's texts are portable and know no toolkit: their icons meet the box's here.
+DuiMsgBoxIcon BoxIcon(RunMessageIcon icon) {
+    switch (icon) {
+    case RunMessageIcon::FailureNotice:
+        return DuiMsgBoxIcon::FailureNotice;
+    case RunMessageIcon::MissingInputNotice:
+        return DuiMsgBoxIcon::MissingInputNotice;
+    case RunMessageIcon::Error:
+        break;
+    }
+    return DuiMsgBoxIcon::Error;
+}
+
 DuiMsgBoxResult ShowRunMessage(HWND owner, const RunMessage& message,
                                std::function<void(HWND, int, int)> created = {}) {
     DuiMsgBoxOptions options;
     options.title = message.title;
-    // Types 2 and 16 both show the error picture; they differ in the sound.
-    options.icon = DuiMsgBoxIcon(message.iconType);
+    options.icon = BoxIcon(message.icon);
     options.created = std::move(created);
     return DuiMsgBox(owner, message.text, options);
 }

@@ -5,6 +5,7 @@
 #include "toolkit/controls/DuiLabel.h"
 #include "toolkit/core/DuiWindow.h"
 #include "toolkit/core/ImageLoad.h"
+#include "toolkit/core/ModalLoop.h"
 #include "toolkit/core/TextHelpers.h"
 #include "toolkit/core/ToolkitStartup.h"
 #include "util/CodePage.h"
@@ -29,22 +30,6 @@ struct DialogControls {
     DuiEdit weight;
     DuiButton confirm;
 };
-
-void RunModal(HWND window) {
-    MSG message;
-    while (IsWindow(window)) {
-        const BOOL got = GetMessageW(&message, nullptr, 0, 0);
-        if (got == 0) {
-            DestroyWindow(window);
-            PostQuitMessage(int(message.wParam));
-            return;
-        }
-        if (got == -1)
-            return;
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
-    }
-}
 
 } // namespace
 
@@ -114,10 +99,10 @@ void WeightDialog::Open(HWND owner, RowTable& list, Mode mode,
             PostMessageW(window, WM_CLOSE, 0, 0);
         }));
 
-    EnableWindow(owner, FALSE);
+    EnableWindow(owner, FALSE); // the owner takes no input: no other window needs filtering
     ShowWindow(window, SW_SHOWNORMAL);
     SetForegroundWindow(window);
-    RunModal(window);
+    RunModalLoop(window, DuiModalInput::Everywhere);
     EnableWindow(owner, TRUE);
     SetForegroundWindow(owner);
     m_window = nullptr;

@@ -6,10 +6,14 @@
 #include <cstddef>
 #include <string>
 
+// The picture and the system sound of a message's box, by the toolkit's icon
+// types: the notices show the error picture with a sound of their own.
+enum class RunMessageIcon { FailureNotice = 1, MissingInputNotice = 2, Error = 16 };
+
 struct RunMessage {
     std::string text;  // GBK
     std::string title; // GBK
-    int iconType;      // picks the picture and the system sound of the message box
+    RunMessageIcon icon;
 };
 
 // The main-word box is empty or holds no "--" anywhere.

@@ -11,3 +11,6 @@
 void CloseTheNextBoxOf(HWND owner);
 // The title of the box closed last; empty while none has been.
 const std::wstring& ClosedBoxTitle();
+// The icon type a message box closed last held (its kMessageBoxProperty); 0
+// for any other window.
+INT_PTR ClosedBoxIconType();

@@ -252,10 +252,11 @@ TEST_F(RunTest, TheChecksBeforeStartRefuseAndStartNothing) {
         const char* lines;
         int rows;
         const char* title;
+        INT_PTR iconType; // 16 the error picture and sound; 2 the error picture, another sound
     } cases[] = {
-        {"", 40, "提示信息："},
-        {"连衣裙", 40, "提示信息："},
-        {"连衣裙--100", 14, "提示"},
+        {"", 40, "提示信息：", 16},
+        {"连衣裙", 40, "提示信息：", 16},
+        {"连衣裙--100", 14, "提示", 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.lines);
@@ -264,6 +265,7 @@ TEST_F(RunTest, TheChecksBeforeStartRefuseAndStartNothing) {
         CloseTheNextBoxOf(w().Window());
         Start(c.lines); // returns when the box is closed
         EXPECT_EQ(GbkToUtf8(WideToGbk(ClosedBoxTitle())), c.title);
+        EXPECT_EQ(ClosedBoxIconType(), c.iconType);
         EXPECT_EQ(w().Run().CurrentState(), RunController::State::Idle);
         EXPECT_EQ(Utf8(w().ResultBox().Text()), "上一次的标题");
     }

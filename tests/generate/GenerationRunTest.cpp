@@ -58,7 +58,7 @@ TEST_F(GenerationRunTest, AFormatErrorEndsTheRunBeforeAnyTitle) {
     EXPECT_EQ(report.accepted, 0);
     ASSERT_EQ(report.messages.size(), 1u);
     EXPECT_EQ(report.messages[0].text, MainWordFormatMessage().text);
-    EXPECT_EQ(report.messages[0].iconType, 16);
+    EXPECT_EQ(report.messages[0].icon, RunMessageIcon::Error);
     EXPECT_TRUE(report.phases.empty());
     EXPECT_EQ(run.State().resultText, "");
 }

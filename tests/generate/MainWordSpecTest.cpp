@@ -52,11 +52,11 @@ TEST(MainWordSpec, CheckBeforeStart) {
         if (message) {
             EXPECT_EQ(message->text, c.expected->text);
             EXPECT_EQ(message->title, c.expected->title);
-            EXPECT_EQ(message->iconType, c.expected->iconType);
+            EXPECT_EQ(message->icon, c.expected->icon);
         }
     }
-    EXPECT_EQ(MainWordMissingMessage().iconType, 16);
-    EXPECT_EQ(TooFewRootWordsMessage().iconType, 2);
+    EXPECT_EQ(MainWordMissingMessage().icon, RunMessageIcon::Error);
+    EXPECT_EQ(TooFewRootWordsMessage().icon, RunMessageIcon::MissingInputNotice);
     EXPECT_EQ(TooFewRootWordsMessage().title, Gbk("提示"));
     EXPECT_EQ(MainWordMissingMessage().title, Gbk("提示信息："));
 }

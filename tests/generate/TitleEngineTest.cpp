@@ -74,7 +74,7 @@ TEST_F(TitleEngineTest, NeedsFifteenEntriesWithTheMainWord) {
             ASSERT_EQ(report.messages.size(), 1u);
             EXPECT_EQ(report.messages[0].text, TooFewWordsMessage().text);
             EXPECT_EQ(report.messages[0].title, Gbk("提示信息："));
-            EXPECT_EQ(report.messages[0].iconType, 16);
+            EXPECT_EQ(report.messages[0].icon, RunMessageIcon::Error);
             EXPECT_EQ(state.resultText, "\r\n") << "an abandoned line still leaves its line break";
         }
     }
@@ -169,7 +169,7 @@ TEST_F(TitleEngineTest, GivesUpAfterTheAttemptLimit) {
         ASSERT_EQ(report.messages.size(), 1u) << c.why;
         EXPECT_EQ(report.messages[0].text, CompositionFailedMessage().text);
         EXPECT_EQ(report.messages[0].title, Gbk("提示"));
-        EXPECT_EQ(report.messages[0].iconType, 1);
+        EXPECT_EQ(report.messages[0].icon, RunMessageIcon::FailureNotice);
         EXPECT_EQ(input.positionReads, 1999) << c.why;
     }
 }
@@ -221,7 +221,7 @@ TEST_F(TitleEngineTest, MissingParametersEndTheRun) {
         EXPECT_EQ(Compose(mainWord + "--3"), TitleEngine::LineEnd::MissingParameters) << c.why;
         ASSERT_EQ(report.messages.size(), 1u);
         EXPECT_EQ(report.messages[0].text, MissingParametersMessage().text);
-        EXPECT_EQ(report.messages[0].iconType, 2);
+        EXPECT_EQ(report.messages[0].icon, RunMessageIcon::MissingInputNotice);
         EXPECT_EQ(state.resultText, "") << "no line break";
         EXPECT_TRUE(report.phases.empty());
     }

@@ -14,19 +14,23 @@ constexpr float kBarThickness = 10;
 constexpr int kOverflowMargin = 12;     // added to wide content so its last column can be reached
 constexpr std::size_t kDirtyLimit = 32; // more dirty rows than this: draw them all
 
-// One bit per request in DuiListView::m_posted.
+constexpr UINT Code(DuiListRequest request) {
+    return UINT(request);
+}
+
+// One bit per request in DuiListView::m_posted; the code of any message.
 unsigned RequestBit(UINT code) {
     switch (code) {
-    case DuiLvRowsChanged:
+    case Code(DuiListRequest::RowsChanged):
         return 1;
-    case DuiLvAllDeleted:
+    case Code(DuiListRequest::AllDeleted):
         return 2;
-    case DuiLvContentHeight:
+    case Code(DuiListRequest::ContentHeight):
         return 4;
-    case DuiLvColumnsChanged:
+    case Code(DuiListRequest::ColumnsChanged):
         return 8;
     default:
-        return 0; // DuiLvScrollTo: each one counts
+        return 0; // ScrollTo: each one counts
     }
 }
 
@@ -185,14 +189,18 @@ void DuiListView::UpdateVerticalBar() {
 
 // ---- Requests ----
 
-void DuiListView::Request(UINT code, LPARAM lParam) {
+void DuiListView::Request(DuiListRequest request, LPARAM lParam) {
     if (!IsAttached())
         return; // the first paint after attaching draws everything
-    const unsigned bit = RequestBit(code);
+    const unsigned bit = RequestBit(Code(request));
     if (bit && (m_posted & bit))
         return;
     m_posted |= bit;
-    PostEvent(code, 0, lParam);
+    PostEvent(Code(request), 0, lParam);
+}
+
+void DuiListView::RequestColumns(DuiListRows rows) {
+    Request(DuiListRequest::ColumnsChanged, LPARAM(rows));
 }
 
 void DuiListView::MarkRowDirty(int row) {
@@ -202,20 +210,79 @@ void DuiListView::MarkRowDirty(int row) {
         m_dirtyRows.push_back(row);
     if (m_dirtyRows.size() > kDirtyLimit)
         m_allDirty = true;
-    Request(DuiLvRowsChanged);
+    Request(DuiListRequest::RowsChanged);
 }
 
 void DuiListView::MarkAllDirty() {
     m_allDirty = true;
     m_dirtyRows.clear();
-    Request(DuiLvRowsChanged);
+    Request(DuiListRequest::RowsChanged);
 }
 
 void DuiListView::OnRowsChanged(bool resize) {
     if (resize)
         RecomputeContentHeight();
-    Request(DuiLvContentHeight);
+    Request(DuiListRequest::ContentHeight);
     MarkAllDirty();
+}
+
+void DuiListView::OnAllDeleted() {
+    m_hBar.Position(0);
+    UpdateVerticalBar();
+    RenderRows();
+    Compose();
+}
+
+void DuiListView::OnScrollTo(int position) {
+    SetVerticalOffset(-position);
+    m_vBar.Position(position);
+    MarkAllDirty();
+}
+
+void DuiListView::OnColumnsChanged(LPARAM rows) {
+    RenderHeader();
+    if (rows == LPARAM(DuiListRows::Changed))
+        RenderRows();
+    Compose();
+}
+
+// ---- Messages ----
+
+void DuiListView::OnCreate() {
+    m_posted = 0;
+    Layout();
+    CreateScrollBars();
+    RecomputeContentWidth();
+    RenderBackground();
+    LayoutScrollBars();
+}
+
+void DuiListView::OnDestroy() {
+    m_backgroundLayer.Reset();
+    m_headerLayer.Reset();
+    m_rowsLayer.Reset();
+    m_rows.clear();
+    m_columns.clear();
+    m_selection.clear();
+    m_dirtyRows.clear();
+    m_font.Reset();
+    m_format.Delete();
+    m_offsetX = m_offsetY = m_hoverRow = m_currentRow = m_firstVisible = m_lastVisible = 0;
+    m_contentHeight = 0;
+}
+
+void DuiListView::OnResized() {
+    Layout();
+    RecomputeContentWidth();
+    LayoutScrollBars();
+    RenderBackground();
+    RecomputeContentHeight();
+    UpdateVerticalBar();
+}
+
+void DuiListView::OnAlphaChanged(int alpha) {
+    m_hBar.Alpha(alpha);
+    m_vBar.Alpha(alpha);
 }
 
 LRESULT DuiListView::HandleMessage(UINT code, WPARAM wParam, LPARAM lParam) {
@@ -224,69 +291,38 @@ LRESULT DuiListView::HandleMessage(UINT code, WPARAM wParam, LPARAM lParam) {
     m_posted &= ~RequestBit(code);
     switch (code) {
     case WM_CREATE:
-        m_posted = 0;
-        Layout();
-        CreateScrollBars();
-        RecomputeContentWidth();
-        RenderBackground();
-        LayoutScrollBars();
+        OnCreate();
         break;
     case WM_PAINT:
-        RenderHeader();
-        RenderRows();
-        Compose();
+        OnPaint();
         break;
     case WM_DESTROY:
-        m_backgroundLayer.Reset();
-        m_headerLayer.Reset();
-        m_rowsLayer.Reset();
-        m_rows.clear();
-        m_columns.clear();
-        m_selection.clear();
-        m_dirtyRows.clear();
-        m_font.Reset();
-        m_format.Delete();
-        m_offsetX = m_offsetY = m_hoverRow = m_currentRow = m_firstVisible = m_lastVisible = 0;
-        m_contentHeight = 0;
+        OnDestroy();
         break;
     case DuiEvtResized:
-        Layout();
-        RecomputeContentWidth();
-        LayoutScrollBars();
-        RenderBackground();
-        RecomputeContentHeight();
-        UpdateVerticalBar();
+        OnResized();
         break;
-    case DuiLvRowsChanged:
+    case Code(DuiListRequest::RowsChanged):
         RenderDirty();
         break;
-    case DuiLvAllDeleted:
-        m_hBar.Position(0);
-        UpdateVerticalBar();
-        RenderRows();
-        Compose();
+    case Code(DuiListRequest::AllDeleted):
+        OnAllDeleted();
         break;
-    case DuiLvScrollTo:
-        SetVerticalOffset(-int(lParam));
-        m_vBar.Position(int(lParam));
-        MarkAllDirty();
+    case Code(DuiListRequest::ScrollTo):
+        OnScrollTo(int(lParam));
         break;
-    case DuiLvContentHeight:
+    case Code(DuiListRequest::ContentHeight):
         UpdateVerticalBar();
         break;
-    case DuiLvColumnsChanged:
-        RenderHeader();
-        if (lParam == 1)
-            RenderRows();
-        Compose();
+    case Code(DuiListRequest::ColumnsChanged):
+        OnColumnsChanged(lParam);
         break;
     case DuiEvtFocusGained:
     case DuiEvtFocusLost:
-        MarkRowDirty(m_currentRow);
+        MarkRowDirty(m_currentRow); // the current row's look follows the focus
         break;
     case DuiEvtAlphaChanged:
-        m_hBar.Alpha(int(lParam));
-        m_vBar.Alpha(int(lParam));
+        OnAlphaChanged(int(lParam));
         break;
     case DuiEvtSnapshot:
         MarkAllDirty();
@@ -335,7 +371,7 @@ int DuiListView::InsertColumn(int position, std::string_view gbkCaption, int wid
             row.images.insert(row.images.begin() + (position - 1), -1);
     }
     RecomputeContentWidth();
-    Request(DuiLvColumnsChanged, 1);
+    RequestColumns(DuiListRows::Changed);
     return position;
 }
 
@@ -351,7 +387,7 @@ bool DuiListView::DeleteColumn(int column) {
     if (!m_columns.empty())
         m_columns.front().alignment = Gdiplus::StringAlignmentNear;
     RecomputeContentWidth();
-    Request(DuiLvColumnsChanged, 1);
+    RequestColumns(DuiListRows::Changed);
     return true;
 }
 
@@ -363,7 +399,7 @@ void DuiListView::SetColumnText(int column, std::string_view gbkCaption) {
     if (!IsColumn(column) || m_columns[std::size_t(column - 1)].text == gbkCaption)
         return;
     m_columns[std::size_t(column - 1)].text = std::string(gbkCaption);
-    Request(DuiLvColumnsChanged);
+    RequestColumns(DuiListRows::Unchanged);
 }
 
 int DuiListView::ColumnWidth(int column) const {
@@ -375,7 +411,7 @@ void DuiListView::SetColumnWidth(int column, int width) {
         return;
     m_columns[std::size_t(column - 1)].width = width;
     RecomputeContentWidth();
-    Request(DuiLvColumnsChanged, 1);
+    RequestColumns(DuiListRows::Changed);
 }
 
 Gdiplus::StringAlignment DuiListView::ColumnAlignment(int column) const {
@@ -390,7 +426,7 @@ void DuiListView::SetColumnImage(int column, int image) {
     if (!IsColumn(column) || m_columns[std::size_t(column - 1)].image == image)
         return;
     m_columns[std::size_t(column - 1)].image = image;
-    Request(DuiLvColumnsChanged);
+    RequestColumns(DuiListRows::Unchanged);
 }
 
 // ---- Rows ----
@@ -418,7 +454,7 @@ int DuiListView::InsertRowAt(std::optional<int> position, std::string_view gbkFi
     if (m_currentRow >= at && at <= RowCount() - 1)
         ++m_currentRow;
     RecomputeContentHeight();
-    Request(DuiLvContentHeight);
+    Request(DuiListRequest::ContentHeight);
     if (at <= m_lastVisible || m_lastVisible == 0 || options.redraw)
         MarkAllDirty();
     return at;
@@ -474,7 +510,7 @@ void DuiListView::DeleteAllRows() {
     m_contentHeight = 0;
     m_dirtyRows.clear();
     m_allDirty = true;
-    Request(DuiLvAllDeleted);
+    Request(DuiListRequest::AllDeleted);
 }
 
 std::string DuiListView::CellText(int row, int column) const {
@@ -601,8 +637,8 @@ void DuiListView::SetImageLists(HIMAGELIST header, HIMAGELIST rows, HIMAGELIST e
     Layout();
     LayoutScrollBars();
     RecomputeContentHeight();
-    Request(DuiLvContentHeight);
-    Request(DuiLvColumnsChanged, 1);
+    Request(DuiListRequest::ContentHeight);
+    RequestColumns(DuiListRows::Changed);
 }
 
 bool DuiListView::HoverSelects(std::optional<bool> value) {
@@ -620,5 +656,5 @@ void DuiListView::EnsureVisible(int row) {
         return; // in sight already
     // A row above comes in at the top; one below ends at the bottom.
     const int target = at.y < 0 ? -m_offsetY + int(at.y) : -m_offsetY + int(std::ceil(at.Bottom() - height));
-    Request(DuiLvScrollTo, std::clamp(target, 0, MaxScroll()));
+    Request(DuiListRequest::ScrollTo, std::clamp(target, 0, MaxScroll()));
 }

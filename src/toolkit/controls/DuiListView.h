@@ -6,14 +6,7 @@
 // the number of rows: a background layer (the frame), a header layer (rebuilt
 // when the columns or the size change) and a rows layer holding the visible
 // rows. A change to rows is recorded and drawn once, on a request the list posts
-// to itself; scrolling sideways only composes the layers again.
-//
-// Requests the list posts to itself (each at most once in the queue):
-//   4102  rows changed: the rows marked dirty, or all visible rows
-//   4105  all rows deleted
-//   4115  scroll to a vertical position (lParam)
-//   4116  the content height changed: show or hide the vertical bar
-//   4122  the columns changed (lParam 1: the rows too)
+// to itself (DuiListRequest); scrolling sideways only composes the layers again.
 #pragma once
 
 #include "toolkit/controls/DuiScrollBar.h"
@@ -38,11 +31,17 @@ enum class DuiRowState { Normal = 0, Hot = 1, Selected = 4 };
 inline constexpr int kGridRows = 1;    // a line under each row (report and list mode)
 inline constexpr int kGridColumns = 2; // a line at each column's right edge (report mode)
 
-inline constexpr UINT DuiLvRowsChanged = 4102;
-inline constexpr UINT DuiLvAllDeleted = 4105;
-inline constexpr UINT DuiLvScrollTo = 4115;
-inline constexpr UINT DuiLvContentHeight = 4116;
-inline constexpr UINT DuiLvColumnsChanged = 4122;
+// The requests the list posts to itself, by their event codes. Each but
+// ScrollTo is in the queue at most once.
+enum class DuiListRequest : UINT {
+    RowsChanged = 4102,    // draw the rows marked dirty, or all visible rows
+    AllDeleted = 4105,     // all rows deleted
+    ScrollTo = 4115,       // scroll to a vertical position (lParam)
+    ContentHeight = 4116,  // the content height changed: show or hide the vertical bar
+    ColumnsChanged = 4122, // draw the header again (lParam: DuiListRows)
+};
+// Whether a ColumnsChanged request draws the rows again too (its lParam).
+enum class DuiListRows : LPARAM { Unchanged = 0, Changed = 1 };
 
 struct DuiListViewOptions {
     DuiViewMode viewMode = DuiViewMode::Report;
@@ -207,10 +206,20 @@ private:
     void UpdateVerticalBar();
     void OnRowsChanged(bool resize);
 
-    // Requests to itself, each posted at most once.
-    void Request(UINT code, LPARAM lParam = 0);
+    // Messages (DuiListView.cpp).
+    void OnCreate();
+    void OnDestroy();
+    void OnResized();
+    void OnAlphaChanged(int alpha);
+
+    // Requests to itself (DuiListRequest) and their handlers.
+    void Request(DuiListRequest request, LPARAM lParam = 0);
+    void RequestColumns(DuiListRows rows);
     void MarkRowDirty(int row);
     void MarkAllDirty();
+    void OnAllDeleted();
+    void OnScrollTo(int position);
+    void OnColumnsChanged(LPARAM rows);
 
     // Drawing (DuiListViewPaint.cpp).
     void RenderBackground();
@@ -221,6 +230,7 @@ private:
     void ScrollRows(int previousOffset);
     void RenderRow(int row);
     void RenderDirty();
+    void OnPaint();
     void Compose(std::optional<DuiRect> area = std::nullopt);
     void ComputeVisibleRange();
     bool IsVisible(int row) const { return row >= m_firstVisible && row <= m_lastVisible && row > 0; }
@@ -289,7 +299,7 @@ private:
     DuiScrollBar m_hBar;
     DuiScrollBar m_vBar;
 
-    // Rows waiting to be drawn by the next DuiLvRowsChanged.
+    // Rows waiting to be drawn by the next DuiListRequest::RowsChanged.
     std::vector<int> m_dirtyRows;
     bool m_allDirty = false;
     unsigned m_posted = 0; // requests in the queue, one bit each

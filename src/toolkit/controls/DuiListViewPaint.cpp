@@ -312,6 +312,12 @@ void DuiListView::RenderDirty() {
     Compose(IntersectRects(area, m_rowsArea));
 }
 
+void DuiListView::OnPaint() {
+    RenderHeader();
+    RenderRows();
+    Compose();
+}
+
 void DuiListView::Compose(std::optional<DuiRect> area) {
     if (!m_backgroundLayer)
         return;

@@ -1,6 +1,7 @@
 #include "toolkit/controls/DuiMenu.h"
 
 #include "toolkit/core/GdiOwners.h"
+#include "toolkit/core/ModalLoop.h"
 #include "toolkit/core/PopupWindow.h"
 #include "toolkit/core/TextHelpers.h"
 #include "toolkit/core/ToolkitStartup.h"
@@ -70,22 +71,6 @@ RECT WorkArea() {
 ColourRef ToColourRef(Argb argb) {
     const ArgbParts p = SplitArgb(argb);
     return MakeColourRef(p.r, p.g, p.b);
-}
-
-void RunPopupLoop(HWND window) {
-    MSG message;
-    while (IsWindow(window)) {
-        const BOOL got = GetMessageW(&message, nullptr, 0, 0);
-        if (got == 0) {
-            DestroyWindow(window);
-            PostQuitMessage(int(message.wParam)); // for the loop that opened the menu
-            return;
-        }
-        if (got == -1)
-            return;
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
-    }
 }
 
 DuiMenuItemRecord RecordOf(std::string_view gbkText, DuiMenuItemKind kind, ImageBytes image) {
@@ -339,7 +324,8 @@ void DuiMenu::Open(const Placement& placement) {
         host->Show(placement.leftward ? DuiAnimation::WipeFromRight : DuiAnimation::WipeFromLeft,
                    kSubMenuShowMs);
     SetForegroundWindow(window);
-    RunPopupLoop(window);
+    // Input elsewhere goes on: activating another window closes the chain.
+    RunModalLoop(window, DuiModalInput::Everywhere);
     t_openPopup = outer;
 }
 

@@ -3,6 +3,7 @@
 #include "toolkit/controls/DuiButton.h"
 #include "toolkit/controls/DuiLabel.h"
 #include "toolkit/controls/DuiShineButton.h"
+#include "toolkit/core/ModalLoop.h"
 #include "toolkit/core/PopupWindow.h"
 #include "toolkit/core/TextHelpers.h"
 #include "toolkit/core/ToolkitStartup.h"
@@ -120,7 +121,7 @@ float IconCellX(INT_PTR type) {
     case INT_PTR(DuiMsgBoxIcon::Success):
         return 160;
     default:
-        return 0; // Error, and any other type
+        return 0; // Error, the notices and any other type
     }
 }
 
@@ -164,30 +165,6 @@ void MakeButtons(MessageBoxState& box, const DuiMsgBoxOptions& options, int widt
             button->OffsetY(-1);
         button->Tag(std::string(kTagPrefix) + "|" + std::to_string(result) + "|" + std::to_string(i));
         box.buttons.push_back(std::move(button));
-    }
-}
-
-void RunModalLoop(HWND window) {
-    MSG message;
-    while (IsWindow(window)) {
-        const BOOL got = GetMessageW(&message, nullptr, 0, 0);
-        if (got == -1)
-            break;
-        if (got == 0) {
-            // The thread is ending: the box goes, and the quit goes on to the
-            // loop that was running before the box.
-            DestroyWindow(window);
-            PostQuitMessage(int(message.wParam));
-            break;
-        }
-        // Other windows of this thread are blocked while the box is up: their
-        // input is dropped, their painting and timers go on.
-        const bool input = (message.message >= WM_KEYFIRST && message.message <= WM_KEYLAST) ||
-                           (message.message >= WM_MOUSEFIRST && message.message <= WM_MOUSELAST);
-        if (input && message.hwnd != window && !IsChild(window, message.hwnd))
-            continue;
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
     }
 }
 
@@ -288,6 +265,8 @@ DuiMsgBoxResult DuiMsgBox(HWND owner, std::string_view gbkText, const DuiMsgBoxO
     SetForegroundWindow(window);
     SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
 
-    RunModalLoop(window);
+    // The owner is not disabled (it may be a window of another thread): on
+    // this thread the other windows' input is dropped instead.
+    RunModalLoop(window, DuiModalInput::ModalWindowOnly);
     return DuiMsgBoxResult(box->result);
 }

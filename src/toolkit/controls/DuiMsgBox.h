@@ -32,9 +32,14 @@ enum class DuiMsgBoxButtons {
 // close button, WM_CLOSE) returns Cancel.
 enum class DuiMsgBoxResult { Ok = 0, Cancel = 1, Abort = 2, Retry = 3, Ignore = 4, Yes = 5, No = 6 };
 
-// The icon, which is also the sound the box makes (MessageBeep's types).
+// The icon, which is also the sound the box makes: the type goes to
+// MessageBeep as it is, and to the window property kMessageBoxProperty. The
+// two notices have no picture of their own: they show the error picture, with
+// the sound of their own type.
 enum class DuiMsgBoxIcon {
     None = 0,
+    FailureNotice = 1,      // something could not be done
+    MissingInputNotice = 2, // something must be given first
     Error = 16,
     Question = 32,
     Warning = 48,

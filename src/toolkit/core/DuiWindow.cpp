@@ -221,22 +221,6 @@ void DuiWindow::OnGetMinMaxInfo(MINMAXINFO* info) const {
     info->ptMinTrackSize = {28 * buttons + ((m_captionFlags & kCaptionClose) ? 11 : 0) + 36, 38};
 }
 
-void DuiWindow::OnActivate(WPARAM wParam, LPARAM lParam) {
-    if (LOWORD(wParam) != WA_INACTIVE) {
-        if (m_pressed)
-            DuiDispatch(m_pressed, DuiEvtFocusGained, wParam, lParam);
-        return;
-    }
-    DuiDispatch(m_hover, DuiEvtMouseLeave, 0, 0);
-    if (m_capture) {
-        // The press is cancelled: no click follows. The pressed control is
-        // kept, to be told when the window is active again.
-        m_capture = false;
-        DuiDispatch(m_pressed, DuiEvtFocusLost, 0, 0);
-        ReleaseCapture();
-    }
-}
-
 LRESULT DuiWindow::OnMoved(DuiControl* control, LPARAM flag) {
     if (!IsLive(control))
         return 1;
@@ -252,6 +236,59 @@ LRESULT DuiWindow::OnMoved(DuiControl* control, LPARAM flag) {
     if (!present)
         PresentComposed();
     return 1;
+}
+
+LRESULT DuiWindow::OnSetText(WPARAM wParam, LPARAM lParam) {
+    const LRESULT result = CallDefault(WM_SETTEXT, wParam, lParam);
+    if (!(m_captionFlags & kCaptionTitle) || result != TRUE || !m_captionLabel || !g_captionFactory || !lParam)
+        return result;
+    g_captionFactory->SetTitleText(*m_captionLabel, WideToGbk(reinterpret_cast<const wchar_t*>(lParam)));
+    return result;
+}
+
+void DuiWindow::OnPaint() {
+    // The back buffer holds the whole window: the system's invalid part is copied from it.
+    PaintDc paint(m_window);
+    const RECT& r = paint.Invalid();
+    if (m_backBuffer)
+        BitBlt(paint.get(), r.left, r.top, r.right - r.left, r.bottom - r.top, m_backBuffer.Dc(), r.left,
+               r.top, SRCCOPY);
+}
+
+void DuiWindow::OnClose() {
+    RunCloseAnimation();
+    ShowWindow(m_window, SW_HIDE);
+}
+
+void DuiWindow::OnStyleChanged() {
+    // A frame style set later would bring the system frame back around the skin.
+    const LONG_PTR style = GetWindowLongPtrW(m_window, GWL_STYLE);
+    if (style & (WS_DLGFRAME | WS_BORDER))
+        SetWindowLongPtrW(m_window, GWL_STYLE, style & ~LONG_PTR(WS_DLGFRAME | WS_BORDER));
+}
+
+void DuiWindow::OnTimer(WPARAM wParam, LPARAM lParam) {
+    // A control's timer is named by the control: it may be gone by now.
+    if (IsLive(ControlFromParam(wParam)))
+        DuiDispatch(ControlFromParam(wParam), WM_TIMER, wParam, lParam);
+}
+
+bool DuiWindow::OnInvalidateRequest(WPARAM wParam, LPARAM lParam) {
+    auto* rect = reinterpret_cast<const DuiRect*>(lParam);
+    const int mode = int(wParam & ~kInvalidateOwnsRect);
+    if (rect)
+        AddDirtyRect(*rect, mode);
+    return mode == int(kInvalidateNow);
+}
+
+LRESULT DuiWindow::OnEventBlock(DuiControl* control, const DuiEventBlock* block) {
+    if (!block)
+        return 0;
+    // Exact: the live control at that address must be the attachment the
+    // event was made for.
+    if (!IsLive(control) || (block->serial != 0 && block->serial != control->Serial()))
+        return 0;
+    return DuiDispatch(control, block->code, block->wParam, block->lParam);
 }
 
 LRESULT DuiWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -277,40 +314,26 @@ LRESULT DuiWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_ACTIVATE:
         OnActivate(wParam, lParam);
         break;
-    case WM_SETTEXT: {
-        const LRESULT result = CallDefault(message, wParam, lParam);
-        if ((m_captionFlags & kCaptionTitle) && result == TRUE && m_captionLabel && g_captionFactory && lParam)
-            g_captionFactory->SetTitleText(*m_captionLabel, WideToGbk(reinterpret_cast<const wchar_t*>(lParam)));
-        return result;
-    }
-    case WM_PAINT: {
-        PaintDc paint(m_window);
-        const RECT& r = paint.Invalid();
-        if (m_backBuffer)
-            BitBlt(paint.get(), r.left, r.top, r.right - r.left, r.bottom - r.top, m_backBuffer.Dc(), r.left,
-                   r.top, SRCCOPY);
+    case WM_SETTEXT:
+        return OnSetText(wParam, lParam);
+    case WM_PAINT:
+        OnPaint();
         break;
-    }
     case WM_CLOSE:
-        RunCloseAnimation();
-        ShowWindow(m_window, SW_HIDE);
+        OnClose();
         break;
     case WM_SETCURSOR:
-        if (reinterpret_cast<HWND>(wParam) != m_window)
-            break;
-        SetCursor(m_hover && m_hover->CursorHandle() ? m_hover->CursorHandle() : m_defaultCursor);
-        return TRUE;
+        if (OnSetCursor(reinterpret_cast<HWND>(wParam)))
+            return TRUE;
+        break;
     case WM_NCACTIVATE:
         return TRUE;
     case WM_GETMINMAXINFO:
         OnGetMinMaxInfo(reinterpret_cast<MINMAXINFO*>(lParam));
         return 0;
-    case WM_STYLECHANGED: {
-        const LONG_PTR style = GetWindowLongPtrW(m_window, GWL_STYLE);
-        if (style & (WS_DLGFRAME | WS_BORDER))
-            SetWindowLongPtrW(m_window, GWL_STYLE, style & ~LONG_PTR(WS_DLGFRAME | WS_BORDER));
+    case WM_STYLECHANGED:
+        OnStyleChanged();
         break;
-    }
     case WM_NCCALCSIZE:
         if (wParam == TRUE)
             return 1; // the client area is the whole window
@@ -332,15 +355,10 @@ LRESULT DuiWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
             return 0;
         break;
     case WM_TIMER:
-        if (IsLive(ControlFromParam(wParam)))
-            DuiDispatch(ControlFromParam(wParam), WM_TIMER, wParam, lParam);
+        OnTimer(wParam, lParam);
         break;
     case WM_MOUSEMOVE:
-        if (!m_trackingLeave) {
-            TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, m_window, 0};
-            m_trackingLeave = TrackMouseEvent(&track) != FALSE;
-        }
-        OnMouse(message, wParam, lParam);
+        OnMouseMove(wParam, lParam);
         break;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONUP:
@@ -352,54 +370,27 @@ LRESULT DuiWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         OnCaptureLost(reinterpret_cast<HWND>(lParam));
         break;
     case WM_LBUTTONDBLCLK:
-        SendMessageW(m_window, WM_LBUTTONDOWN, DuiDoubleClickMark, lParam);
+        OnDoubleClick(lParam);
         return 0;
     case WM_MOUSELEAVE:
-        // The mouse left the window, during a press too (the release will not
-        // come here): back to idle.
-        m_trackingLeave = false;
-        if (m_capture)
-            EndPress();
-        else
-            ReleaseCapture();
-        if (m_hover) {
-            DuiControl* hover = m_hover;
-            DuiDispatch(hover, DuiEvtMouseLeave, 0, 0);
-            CallHook(m_mouseLeaveHook, hover, 0, 0);
-            m_hover = nullptr;
-        }
+        OnMouseLeave();
         break;
     case DuiEvtFocusGained:
-        if (IsLive(ControlFromLParam(lParam)))
-            SetFocus(ControlFromLParam(lParam));
+        SetFocus(ControlFromLParam(lParam)); // a control that is gone is refused there
         break;
     case DuiMsgAccelerator:
         return SetAccelerator(ControlFromParam(wParam), int(lParam));
     case DuiMsgPresent:
         Present();
         break;
-    case DuiMsgInvalidate: {
-        auto* rect = reinterpret_cast<const DuiRect*>(lParam);
-        const int mode = int(wParam & ~kInvalidateOwnsRect);
-        if (rect)
-            AddDirtyRect(*rect, mode);
-        if (mode == int(kInvalidateNow))
+    case DuiMsgInvalidate:
+        if (OnInvalidateRequest(wParam, lParam))
             return 0;
         break;
-    }
     case DuiMsgMoved:
         return OnMoved(ControlFromParam(wParam), lParam);
-    case DuiMsgEvent: {
-        const auto* block = reinterpret_cast<const DuiEventBlock*>(lParam);
-        if (!block)
-            return 0;
-        DuiControl* control = ControlFromParam(wParam);
-        // Exact: the live control at that address must be the attachment the
-        // event was made for.
-        if (!IsLive(control) || (block->serial != 0 && block->serial != control->Serial()))
-            return 0;
-        return DuiDispatch(control, block->code, block->wParam, block->lParam);
-    }
+    case DuiMsgEvent:
+        return OnEventBlock(ControlFromParam(wParam), reinterpret_cast<const DuiEventBlock*>(lParam));
     default:
         break;
     }

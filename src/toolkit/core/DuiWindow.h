@@ -265,13 +265,28 @@ private:
     bool CreateBuffers();
     void BuildCaption();
     void CreateToolTip();
-    void OnActivate(WPARAM wParam, LPARAM lParam);
+
+    // Window messages.
+    LRESULT OnSetText(WPARAM wParam, LPARAM lParam);
+    void OnPaint();
+    void OnClose();
+    void OnStyleChanged();
     void OnGetMinMaxInfo(MINMAXINFO* info) const;
+    void OnTimer(WPARAM wParam, LPARAM lParam);
+    // True when the rect was painted at once: the message goes no further.
+    bool OnInvalidateRequest(WPARAM wParam, LPARAM lParam);
     LRESULT OnMoved(DuiControl* control, LPARAM flag);
+    LRESULT OnEventBlock(DuiControl* control, const DuiEventBlock* block);
     void DrainPostedMessages();
     void ReleaseEverything();
 
-    // Input routing helpers.
+    // Input routing (DuiWindowInput.cpp).
+    void OnActivate(WPARAM wParam, LPARAM lParam);
+    // False when the cursor is over another window: the default procedure sets it.
+    bool OnSetCursor(HWND under);
+    void OnMouseMove(WPARAM wParam, LPARAM lParam);
+    void OnDoubleClick(LPARAM lParam);
+    void OnMouseLeave();
     void EnterControl(DuiControl* hit, WPARAM wParam);
     void LeaveControl(DuiControl* control, WPARAM wParam, DuiControl* next, bool callHook);
     void TakePress(DuiControl* hit, WPARAM wParam, LPARAM lParam);

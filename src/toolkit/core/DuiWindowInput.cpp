@@ -3,18 +3,29 @@
 // the resize border, moving by dragging, Tab, Enter and Space, Alt accelerators
 // and the window's one tooltip.
 //
-// Mouse state machine:
+// Mouse state machine ("pressed": a left press holds the capture):
 //   state     event                          next     what happens
 //   idle      move over a control            idle     leave the old hover, enter the new one
+//   idle      move over the resize border    idle     the sizing cursor; the hover is left
+//   idle      left press on the border       idle     the system sizes the window
 //   idle      left press on a control that   pressed  capture; focus moves to a focusable control
 //             is focusable or wants capture
 //   idle      left press elsewhere           idle     the window moves (drag anywhere)
+//   idle      left double click              as a left press, marked DuiDoubleClickMark, except on
+//                                            the title or on no control in the top 30 pixels of a
+//                                            window that can maximize: that maximizes or restores
+//   idle      right press or release         idle     the right-button hook, then the control
+//   idle      mouse leaves the window        idle     DuiEvtMouseLeave to the hover and the leave hook
+//   idle      window deactivated             idle     DuiEvtMouseLeave to the hover
 //   pressed   any mouse message              pressed  goes to the pressed control
 //   pressed   left release over it           idle     DuiEvtClick
 //   pressed   left release elsewhere         idle     DuiEvtMouseLeave to it, enter the new control
-//   pressed   window deactivated             idle     DuiEvtFocusLost to it, no click
+//   pressed   window deactivated             idle     DuiEvtMouseLeave to the hover, DuiEvtFocusLost to
+//                                                     the pressed control, no click; it is told
+//                                                     DuiEvtFocusGained when the window is active again
 //   pressed   mouse leaves the window        idle     the capture ends, DuiEvtMouseLeave, no click
 //   pressed   another window takes capture   idle     DuiEvtMouseLeave to it, no click
+// Every mouse move asks for the next WM_MOUSELEAVE once the last one has come.
 #include "toolkit/core/DuiWindow.h"
 #include "toolkit/layout/SkinGeometry.h"
 #include "util/CodePage.h"
@@ -132,6 +143,38 @@ void DuiWindow::EndPress() {
         ReleaseCapture();
 }
 
+void DuiWindow::OnActivate(WPARAM wParam, LPARAM lParam) {
+    if (LOWORD(wParam) != WA_INACTIVE) {
+        if (m_pressed)
+            DuiDispatch(m_pressed, DuiEvtFocusGained, wParam, lParam);
+        return;
+    }
+    DuiDispatch(m_hover, DuiEvtMouseLeave, 0, 0);
+    if (m_capture) {
+        // The press is cancelled: no click follows. The pressed control is
+        // kept, to be told when the window is active again.
+        m_capture = false;
+        DuiDispatch(m_pressed, DuiEvtFocusLost, 0, 0);
+        ReleaseCapture();
+    }
+}
+
+void DuiWindow::OnMouseLeave() {
+    // The mouse left the window, during a press too (the release will not
+    // come here): back to idle.
+    m_trackingLeave = false;
+    if (m_capture)
+        EndPress();
+    else
+        ReleaseCapture();
+    if (m_hover) {
+        DuiControl* hover = m_hover;
+        DuiDispatch(hover, DuiEvtMouseLeave, 0, 0);
+        CallHook(m_mouseLeaveHook, hover, 0, 0);
+        m_hover = nullptr;
+    }
+}
+
 void DuiWindow::OnCaptureLost(HWND newOwner) {
     if (!m_capture || newOwner == m_window)
         return;
@@ -152,6 +195,28 @@ void DuiWindow::ToggleMaximized() {
 void DuiWindow::StartSystemMove() {
     // The system's move loop takes over until the button is released.
     SendMessageW(m_window, WM_NCLBUTTONDOWN, HTCAPTION, CursorScreenPosition());
+}
+
+bool DuiWindow::OnSetCursor(HWND under) {
+    if (under != m_window)
+        return false;
+    SetCursor(m_hover && m_hover->CursorHandle() ? m_hover->CursorHandle() : m_defaultCursor);
+    return true;
+}
+
+void DuiWindow::OnMouseMove(WPARAM wParam, LPARAM lParam) {
+    // The system sends one WM_MOUSELEAVE per request.
+    if (!m_trackingLeave) {
+        TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, m_window, 0};
+        m_trackingLeave = TrackMouseEvent(&track) != FALSE;
+    }
+    OnMouse(WM_MOUSEMOVE, wParam, lParam);
+}
+
+void DuiWindow::OnDoubleClick(LPARAM lParam) {
+    // The second press of a double click comes as WM_LBUTTONDBLCLK instead
+    // of WM_LBUTTONDOWN: it goes the way of a press, marked as the second.
+    SendMessageW(m_window, WM_LBUTTONDOWN, DuiDoubleClickMark, lParam);
 }
 
 void DuiWindow::OnMouse(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -216,21 +216,25 @@ TEST(MessageBoxes, AQuitEndsTheBoxAndReachesTheLoopBeforeIt) {
 }
 
 TEST(MessageBoxes, TheBodyAndTheIconArePainted) {
-    TestHost owner;
-    DuiMsgBoxOptions options;
-    options.icon = DuiMsgBoxIcon::Error;
-    options.mute = true;
-    std::uint32_t iconPixel = 0;
-    std::uint32_t bodyPixel = 0;
-    options.created = [&](HWND box, int, int) {
-        DuiWindow* host = DuiWindow::FromWindow(box);
-        iconPixel = host->BackgroundCopy().Pixel(50, 44); // in the red disc, above the cross
-        bodyPixel = host->BackgroundCopy().Pixel(200, 20);
-        PostMessageW(box, WM_CLOSE, 0, 0);
-    };
-    DuiMsgBox(owner.hwnd(), "text", options);
-    EXPECT_GT(PixelRed(iconPixel), PixelBlue(iconPixel) + 60);
-    EXPECT_GT(PixelAlpha(bodyPixel), 0);
+    // The notices have no picture of their own: they show the error picture.
+    for (DuiMsgBoxIcon icon :
+         {DuiMsgBoxIcon::Error, DuiMsgBoxIcon::FailureNotice, DuiMsgBoxIcon::MissingInputNotice}) {
+        TestHost owner;
+        DuiMsgBoxOptions options;
+        options.icon = icon;
+        options.mute = true;
+        std::uint32_t iconPixel = 0;
+        std::uint32_t bodyPixel = 0;
+        options.created = [&](HWND box, int, int) {
+            DuiWindow* host = DuiWindow::FromWindow(box);
+            iconPixel = host->BackgroundCopy().Pixel(50, 44); // in the red disc, above the cross
+            bodyPixel = host->BackgroundCopy().Pixel(200, 20);
+            PostMessageW(box, WM_CLOSE, 0, 0);
+        };
+        DuiMsgBox(owner.hwnd(), "text", options);
+        EXPECT_GT(PixelRed(iconPixel), PixelBlue(iconPixel) + 60) << int(icon);
+        EXPECT_GT(PixelAlpha(bodyPixel), 0) << int(icon);
+    }
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-// 标题组合器: start-up. One copy runs per user session; a later copy leaves at
-// once without a word. The main window is the program; closing it ends the
+// 标题组合器: start-up. One copy runs per user session; a later copy shows the
+// running copy's window and leaves. The main window is the program; closing it ends the
 // process.
 #include "app/MainWindow.h"
 #include "app/SingleInstance.h"
@@ -7,8 +7,10 @@
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     static SingleInstance running;
-    if (!running.Acquire())
+    if (!running.Acquire()) {
+        MainWindow::ShowRunningCopy();
         return 0;
+    }
     if (!ToolkitStartup())
         return 1;
     static MainWindow window;

@@ -32,6 +32,20 @@ bool RegisterFormClass(HINSTANCE instance, WNDPROC procedure) {
     return RegisterClassExW(&form) != 0;
 }
 
+} // namespace
+
+void MainWindow::ShowRunningCopy() {
+    HWND running = FindWindowW(kFormClass, nullptr);
+    if (!running)
+        return; // still starting, or already ending
+    if (IsIconic(running))
+        ShowWindow(running, SW_RESTORE);
+    // Allowed: the copy being started is the foreground process, the user just launched it.
+    SetForegroundWindow(running);
+}
+
+namespace {
+
 // A header strip: a list without rows whose first column has width 0, so
 // that only the second caption shows.
 void MakeHeaderStrip(DuiListView& strip, HWND window, const DuiRect& rect, std::string_view caption,
@@ -138,6 +152,8 @@ void MainWindow::BuildBoxes() {
     box.fontFace = YaHei();
     m_mainWords.Create(m_window, {10, 56, 237, 100}, box);
     box.fontFace = Gbk("新宋体");
+    // One title a line, never wrapped into the next: a seller sees where each ends.
+    box.scrollBars = DuiEditScrollBars::Both;
     m_results.Create(m_window, {249, 56, 391, 402}, box);
     m_lengthCaption.Create(m_window, {3, 463, 100, 20}, Gbk("标题字符长度："), CaptionLabel());
     m_lengthDash.Create(m_window, {172, 463, 20, 20}, Gbk("一"), CaptionLabel());
@@ -178,5 +194,9 @@ void MainWindow::BuildHelpIcons() {
         help->Cursor(LoadCursorW(nullptr, IDC_HAND));
     m_gradient.Create(m_window, {420, 57, 50, 400}, ResourceBytes(kGradientPicture));
     m_resultOverlay.Create(m_window, {249, 55, 380, 404}, "");
+    // Both lie over the result box for their looks only: clicks, drags and
+    // the wheel go to the titles below.
+    m_gradient.LetMouseThrough();
+    m_resultOverlay.LetMouseThrough();
     m_idleProgress.Create(m_window, {6, 519, 638, 12});
 }

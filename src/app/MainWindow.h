@@ -50,6 +50,9 @@ public:
     // Makes the window and everything in it and shows it (with its opening
     // animation, or at once); false when the window or its host cannot be made.
     bool Create(HINSTANCE instance, bool animate = true);
+    // For a second copy of the program: brings the running copy's window to
+    // the front, restored if it was minimised.
+    static void ShowRunningCopy();
     HWND Window() const { return m_window; }
 
     // ---- The controls other parts of the program work on ----
@@ -119,5 +122,6 @@ private:
     DuiProgressBar m_idleProgress;
     DuiBalloon m_balloon;
     RunController m_run;
+    bool m_startSecondPress = false; // the start button's press is a double click's second
     ResultCommands m_resultCommands;
 };

@@ -68,7 +68,12 @@ void MainWindow::WireCommands() {
                   .positionMin = &m_positionMin,
                   .positionMax = &m_positionMax});
     m_resultCommands.Attach(m_window, m_results);
-    m_start.SetEventHandler(DuiEvtClick, Do([this] { m_run.OnStartClick(); }));
+    m_start.SetEventHandler(DuiEvtClick, Do([this] {
+        m_run.OnStartClick(m_startSecondPress ? StartClick::SecondOfDouble : StartClick::Single);
+    }));
+    m_host.SetLeftDownHook([this](HWND, DuiControl* control, WPARAM keys, LPARAM, int) {
+        m_startSecondPress = control == &m_start && keys == DuiDoubleClickMark;
+    });
     m_shuffle.SetEventHandler(DuiEvtClick, Do([this] { m_resultCommands.Shuffle(); }));
     m_copy.SetEventHandler(DuiEvtClick, Do([this] { m_resultCommands.Copy(); }));
     m_save.SetEventHandler(DuiEvtClick, Do([this] { m_resultCommands.Save(); }));

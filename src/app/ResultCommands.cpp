@@ -37,6 +37,11 @@ std::optional<std::wstring> PickSaveFile(HWND owner) {
     return file;
 }
 
+// The box holds at least one title, not only the blank lines between main words.
+bool HoldsTitles(std::string_view text) {
+    return text.find_first_not_of(" \r\n") != std::string_view::npos;
+}
+
 } // namespace
 
 std::wstring DefaultResultFileName(int year, int month, int day) {
@@ -62,13 +67,24 @@ void ResultCommands::Shuffle() {
 }
 
 void ResultCommands::Copy() {
-    if (!WriteClipboardText(m_owner, GbkToWide(m_results->Text())))
+    const std::string text = m_results->Text();
+    // An empty box leaves what the clipboard holds alone.
+    if (!HoldsTitles(text)) {
+        ShowWarning(m_owner, "还没有可复制的标题，剪贴板没有改动。");
+        return;
+    }
+    if (!WriteClipboardText(m_owner, GbkToWide(text)))
         ShowWarning(m_owner, "无法写入剪贴板，请稍后再试。");
 }
 
 void ResultCommands::Save() {
     // Read before the dialog: the box may change while it is open (a run ending).
     const std::string text = m_results->Text();
+    // Never a file of nothing over an older one.
+    if (!HoldsTitles(text)) {
+        ShowWarning(m_owner, "还没有可保存的标题。");
+        return;
+    }
     const std::optional<std::wstring> file = PickSaveFile(m_owner);
     if (!file)
         return;

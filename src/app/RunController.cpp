@@ -200,7 +200,9 @@ void RunController::SetSettingText(Setting setting, std::string text) {
     m_settingsVersion.fetch_add(1, std::memory_order_release);
 }
 
-void RunController::OnStartClick() {
+void RunController::OnStartClick(StartClick click) {
+    if (click == StartClick::SecondOfDouble)
+        return;
     // The checks come first on every click, a stop included.
     if (const std::optional<RunMessage> failed =
             CheckBeforeStart(m_controls.mainWords->Text(), std::size_t(m_controls.rootWords->RowCount()))) {
@@ -255,7 +257,7 @@ void RunController::Stop() {
     m_stop = true;
     WaitForWorker();
     m_state = State::Idle;
-    ShowResults();
+    ShowResults(RunEnding::Stopped);
 }
 
 void RunController::Finish(GenerationRun::End end) {
@@ -264,7 +266,7 @@ void RunController::Finish(GenerationRun::End end) {
     if (end == GenerationRun::End::FormatError)
         return; // no title was made: the box stays empty and the picture hidden
     m_controls.gradient->Visible(true);
-    ShowResults();
+    ShowResults(RunEnding::Finished);
 }
 
 void RunController::WaitForWorker() {
@@ -287,8 +289,9 @@ void RunController::WaitForWorker() {
     }
 }
 
-void RunController::ShowResults() {
-    const RunResults results = CollectRunResults(m_run->State(), ReadRootWords(*m_controls.rootWords));
+void RunController::ShowResults(RunEnding ending) {
+    const RunResults results =
+        CollectRunResults(m_run->State(), ReadRootWords(*m_controls.rootWords), ending);
     m_controls.results->SetText(results.resultText);
     m_controls.resultHeader->SetColumnText(2, results.headerText);
     DuiListView& list = m_controls.rootWords->List();

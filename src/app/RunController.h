@@ -62,6 +62,9 @@ struct RunControls {
     DuiRect progressRect{6, 519, 638, 12};
 };
 
+// Which click of the start button this is.
+enum class StartClick { Single, SecondOfDouble };
+
 class RunController {
 public:
     enum class State { Idle, Starting, Running };
@@ -74,8 +77,10 @@ public:
     // Keeps the controls and starts following the setting boxes.
     void Attach(const RunControls& controls);
 
-    // The start button: the checks, then a start or a stop.
-    void OnStartClick();
+    // The start button: the checks, then a start or a stop. The second click
+    // of a double click does nothing: a seller who double-clicks by habit
+    // means one start, not a run stopped a moment after it began.
+    void OnStartClick(StartClick click = StartClick::Single);
     // The main window hands over the run's messages; false for any other.
     bool HandleMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
@@ -102,7 +107,7 @@ private:
     void Finish(GenerationRun::End end);
     // Waits for the worker to end, answering its synchronous requests meanwhile.
     void WaitForWorker();
-    void ShowResults();
+    void ShowResults(RunEnding ending);
     void ShowPhase(TitleRunPhase phase);
     void ResetProgress(std::int32_t maximum);
     static unsigned __stdcall WorkerMain(void* self);

@@ -81,23 +81,37 @@ void WeightDialog::Open(HWND owner, RowTable& list, Mode mode,
         controls->weight.Select({1, 0}, {1, int(WideLength(controls->weight.Text()))});
 
     DialogControls& c = *controls;
-    controls->confirm.SetEventHandler(
-        DuiEvtClick, DuiTopLevelRoutine([this, &c, &list, &bannedWords, edit, row, window](DuiControl*, UINT,
-                                                                                           WPARAM, LPARAM) {
-            if (edit) {
-                m_lastConfirmedEdit = true;
-                list.SetCellText(row, kWeightColumn, c.weight.Text()); // as typed, even empty
-                PostMessageW(window, WM_CLOSE, 0, 0);
-                return;
-            }
-            const std::string word = c.word.Text();
-            const std::string weight = c.weight.Text();
-            if (word.empty() || weight.empty() || bannedWords().IsBanned(word))
-                return; // the dialog stays open as it is
-            m_lastConfirmedEdit = false;
-            AppendRootWord(list, word, weight);
+    const auto confirm = [this, &c, &list, &bannedWords, edit, row, window] {
+        if (edit) {
+            m_lastConfirmedEdit = true;
+            list.SetCellText(row, kWeightColumn, c.weight.Text()); // as typed, even empty
             PostMessageW(window, WM_CLOSE, 0, 0);
-        }));
+            return;
+        }
+        const std::string word = c.word.Text();
+        const std::string weight = c.weight.Text();
+        if (word.empty() || weight.empty() || bannedWords().IsBanned(word))
+            return; // the dialog stays open as it is
+        m_lastConfirmedEdit = false;
+        AppendRootWord(list, word, weight);
+        PostMessageW(window, WM_CLOSE, 0, 0);
+    };
+    controls->confirm.SetEventHandler(
+        DuiEvtClick, DuiTopLevelRoutine([confirm](DuiControl*, UINT, WPARAM, LPARAM) { confirm(); }));
+    // Enter confirms and Esc cancels, wherever the focus is in the dialog.
+    controls->host.SetMessageHook([confirm](HWND dialog, UINT message, WPARAM key, LPARAM) -> LRESULT {
+        if (message != WM_KEYDOWN)
+            return -1;
+        if (key == VK_RETURN) {
+            confirm();
+            return 0;
+        }
+        if (key == VK_ESCAPE) {
+            PostMessageW(dialog, WM_CLOSE, 0, 0);
+            return 0;
+        }
+        return -1;
+    });
 
     EnableWindow(owner, FALSE); // the owner takes no input: no other window needs filtering
     ShowWindow(window, SW_SHOWNORMAL);

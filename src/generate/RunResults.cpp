@@ -5,12 +5,13 @@
 #include "util/TextSplit.h"
 #include "util/TextTidy.h"
 
-RunResults CollectRunResults(const TitleRunState& state, const std::vector<RootWord>& rows) {
+RunResults CollectRunResults(const TitleRunState& state, const std::vector<RootWord>& rows,
+                             RunEnding ending) {
     RunResults results;
     results.resultText = TidyLines(state.resultText);
     const std::vector<std::string> titles = SplitLines(results.resultText);
     results.titleCount = titles.size();
-    results.headerText = ResultHeaderText(titles.size());
+    results.headerText = ResultHeaderText(titles.size(), ending);
 
     std::string joined;
     joined.reserve(results.resultText.size());

@@ -59,10 +59,11 @@ const std::string& StopCaptionText() {
     return caption;
 }
 
-std::string ResultHeaderText(std::size_t titleCount) {
+std::string ResultHeaderText(std::size_t titleCount, RunEnding ending) {
     static const std::string before = Utf8ToGbk("生成结果【本次共生成");
     static const std::string after = Utf8ToGbk("个标题】");
-    return before + std::to_string(titleCount) + after;
+    static const std::string afterStop = Utf8ToGbk("个标题，已停止】");
+    return before + std::to_string(titleCount) + (ending == RunEnding::Stopped ? afterStop : after);
 }
 
 const std::string& ResultHeaderIdleText() {

@@ -33,7 +33,10 @@ const RunMessage& CompositionFailedMessage();
 const std::string& StartCaptionText();
 const std::string& StopCaptionText();
 
-// The header above the results after a run: "生成结果【本次共生成" N "个标题】".
-std::string ResultHeaderText(std::size_t titleCount);
+// How a run came to its end.
+enum class RunEnding { Finished, Stopped };
+// The header above the results after a run: "生成结果【本次共生成" N "个标题】",
+// or "生成结果【本次共生成" N "个标题，已停止】" when the seller stopped it.
+std::string ResultHeaderText(std::size_t titleCount, RunEnding ending = RunEnding::Finished);
 // The header while a run is going on: "生成结果".
 const std::string& ResultHeaderIdleText();

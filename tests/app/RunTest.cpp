@@ -190,6 +190,9 @@ TEST_F(RunTest, AStopShowsTheTitlesMadeSoFarAndClosesTheWorkersMessage) {
     EXPECT_NE(GetWindowThreadProcessId(box, nullptr), GetCurrentThreadId());
     EXPECT_TRUE(IsWindowEnabled(w().Window())); // the main window stays usable
     EXPECT_EQ(Utf8(w().StartButton().Text()), "停止组合");
+    w().Run().OnStartClick(StartClick::SecondOfDouble); // a double click's second: no stop
+    EXPECT_TRUE(IsWindow(box));
+    EXPECT_EQ(w().Run().CurrentState(), RunController::State::Running);
 
     w().Run().OnStartClick(); // stop
     EXPECT_EQ(w().Run().CurrentState(), RunController::State::Idle);
@@ -199,7 +202,7 @@ TEST_F(RunTest, AStopShowsTheTitlesMadeSoFarAndClosesTheWorkersMessage) {
     EXPECT_LT(titles.size(), 1999u);
     ExpectValidTitles(titles, {Gbk("连衣裙")}, 58, 60);
     EXPECT_EQ(Utf8(w().ResultHeader().ColumnText(2)),
-              "生成结果【本次共生成" + std::to_string(titles.size()) + "个标题】");
+              "生成结果【本次共生成" + std::to_string(titles.size()) + "个标题，已停止】");
     EXPECT_EQ(Utf8(w().StartButton().Text()), "开始组合");
     EXPECT_EQ(const_cast<DuiProgressBar&>(w().Run().ProgressBar()).Position(), 0);
     EXPECT_FALSE(w().GradientPicture().Visible()); // shown again only by a run that ends by itself

@@ -53,6 +53,13 @@ class Screen:
         time.sleep(0.3)
 
     @staticmethod
+    def clicks(x, y, count):
+        """A double (2) or triple (3) click, as quick as a hand makes it."""
+        Screen.move(x, y)
+        run("xdotool", "click", "--repeat", str(count), "--delay", "80", "1")
+        time.sleep(0.3)
+
+    @staticmethod
     def key(*names):
         run("xdotool", "key", "--delay", "60", *names)
         time.sleep(0.3)
@@ -98,6 +105,15 @@ class Screen:
         out = run("convert", path, "-crop", f"1x1+{x}+{y}", "-depth", "8", "txt:-").stdout
         colour = out.splitlines()[-1].split("(")[1].split(")")[0].split(",")
         return tuple(int(float(c)) for c in colour[:3])
+
+
+def dismiss(title, seconds=10):
+    """Closes the message box of that title with Esc (keys go to the window under the pointer)."""
+    box = wait_for(lambda: Screen.windows(title), seconds, f"the box {title}")[0]
+    x, y, w, h = Screen.geometry(box)
+    Screen.move(x + w // 2, y + h // 2)
+    Screen.key("Escape")
+    wait_for(lambda: not Screen.windows(title), seconds, f"the box {title} to close")
 
 
 def wait_for(predicate, seconds, what):
@@ -191,10 +207,13 @@ class App:
         self.click(349 + 45, 463 + 27)  # 开始组合 / 停止组合
 
     def results(self):
-        """The titles 复制结果 puts on the clipboard."""
+        """The titles 复制结果 puts on the clipboard; with none in the box it says so instead."""
         Screen.set_clipboard("")
         self.click(450 + 45, 463 + 27)
-        return [line for line in Screen.clipboard().split("\r\n") if line]
+        text = Screen.clipboard()
+        if not text:
+            dismiss("提示信息")
+        return [line for line in text.split("\r\n") if line]
 
     def wait_for_results(self, count, seconds=20):
         return wait_for(lambda: (lambda titles: titles if len(titles) >= count else None)(self.results()),
@@ -219,8 +238,10 @@ def as_lines(words):
 
 # ---- The tests ----
 
-def test_second_copy_leaves_quietly(suite):
+def test_second_copy_shows_the_first_and_leaves(suite):
     first = suite.app().start()
+    suite.minimise()
+    wait_for(lambda: suite.minimised() or None, 10, "the window minimised")
     second = App(suite)
     try:
         second.start(wait=False)
@@ -228,6 +249,7 @@ def test_second_copy_leaves_quietly(suite):
         assert code == 0, f"the second copy ended with {code}"
         assert len(Screen.windows(TITLE)) == 1, "one main window is on the screen"
         assert first.process.poll() is None, "the first copy still runs"
+        wait_for(lambda: not suite.minimised() or None, 10, "the first copy's window restored")
         suite.shot("second_copy")
     finally:
         second.stop()
@@ -308,7 +330,7 @@ def test_weight_dialog(suite):
     Screen.click(x + 45 + 40, y + 65 + 10)
     Screen.key("End", "BackSpace", "BackSpace", "7")
     suite.shot("weight_dialog_edit")
-    Screen.click(x + 18 + 54, y + 92 + 15)  # 修改权重
+    Screen.key("Return")  # confirms, as the 修改权重 button does
     wait_for(lambda: not Screen.windows("修改权重"), 20, "the dialog to close")
     assert app.copy_all() == as_lines([("连衣裙", "10"), ("修身", "7")])
 
@@ -325,8 +347,7 @@ def test_weight_dialog(suite):
         suite.shot(f"weight_dialog_add_{'accepted' if accepted else 'refused'}")
         assert still_open != accepted, f"adding {word}: the dialog {'stayed' if still_open else 'closed'}"
         if still_open:
-            Screen.key("Escape")
-            Screen.click(x + w - 25, y + 16)  # the dialog's close button
+            Screen.key("Escape")  # cancels
             wait_for(lambda: not Screen.windows("增加词根"), 20, "the dialog to close")
     assert app.copy_all() == as_lines([("连衣裙", "10"), ("修身", "7"), ("新款", "1")])
 
@@ -375,6 +396,14 @@ def test_compose_copy_shuffle_and_save(suite):
     suite.shot("shuffled")
     assert sorted(shuffled) == sorted(titles), "the shuffle changed the titles"
 
+    # A triple click in the results picks one title, under the gradient picture too.
+    for x in (300, 440):
+        Screen.set_clipboard("")
+        Screen.clicks(*app.at(x, 56 + 2 + 7), 3)
+        Screen.key("ctrl+c")
+        assert Screen.clipboard() == shuffled[0], f"a triple click at {x} copied {Screen.clipboard()!r}"
+    suite.shot("one_title_selected")
+
     app.click(551 + 45, 463 + 27)  # 保存结果
     dialog = wait_for(lambda: Screen.windows("Save|保存|另存为"), 20, "the save dialog")[0]
     x, y, w, h = Screen.geometry(dialog)
@@ -389,6 +418,18 @@ def test_compose_copy_shuffle_and_save(suite):
     loaded = run(suite.wine_run, suite.titlegen, "load", app.path("saved.txt")).stdout
     words = [line.split("\t")[1] for line in loaded.splitlines() if line]
     assert words == shuffled, "titlegen load read other titles back"
+
+
+def test_empty_results_are_neither_copied_nor_saved(suite):
+    app = suite.app().start()
+    Screen.set_clipboard("别的程序复制的文字")
+    app.click(450 + 45, 463 + 27)  # 复制结果
+    suite.shot("copy_refused")
+    dismiss("提示信息")
+    assert Screen.clipboard() == "别的程序复制的文字", "the clipboard changed"
+    app.click(551 + 45, 463 + 27)  # 保存结果
+    dismiss("提示信息")
+    assert not Screen.windows("Save|保存|另存为"), "a save dialog opened for nothing"
 
 
 def test_two_main_words(suite):
@@ -420,15 +461,27 @@ def test_too_few_root_words(suite):
 LONG_RUN_MAIN_WORDS = ["连衣裙", "吊带裙", "半身裙", "背心裙", "衬衫裙"]
 
 
-def start_a_long_run(app):
+def start_a_long_run(app, clicks=1):
     """300 weighted words and five main words at 1999 titles each, started."""
     # Six bytes each, as 连衣裙 is: nine of them and the main word make 60.
     digits = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ"
     words = [(f"词根{digits[i // 36]}{digits[i % 36]}", str(1 + i % 100)) for i in range(300)]
     app.paste_words(words)
     app.enter_main_words("\r\n".join(f"{w}--1999" for w in LONG_RUN_MAIN_WORDS))
-    app.start_button()
+    Screen.clicks(*app.at(349 + 45, 463 + 27), clicks)  # 开始组合
     time.sleep(0.5)
+
+
+def test_a_double_click_on_start_does_not_stop_the_run(suite):
+    app = suite.app().start()
+    # The run waits on the worker's 组合失败 box, which a stop would close.
+    start_a_long_run(app, clicks=2)
+    wait_for(lambda: Screen.windows("^提示$"), 10, "the worker's message box")
+    time.sleep(1.0)
+    suite.shot("double_clicked")
+    assert Screen.windows("^提示$"), "the second click stopped the run"
+    app.start_button()  # 停止组合
+    assert app.results(), "the stopped run showed no title"
 
 
 def test_stop_a_long_run(suite):
@@ -484,6 +537,12 @@ class Suite:
         """Whether the main window stays on top, as Windows tells any program."""
         return run(self.wine_run, self.probe, "topmost", TITLE).stdout.strip()
 
+    def minimised(self):
+        return run(self.wine_run, self.probe, "iconic", TITLE).stdout.strip() == "1"
+
+    def minimise(self):
+        run(self.wine_run, self.probe, "minimise", TITLE)
+
     def shot(self, name):
         path = os.path.join(self.out, f"{self.current}-{name}.png")
         Screen.shot(path)
@@ -496,7 +555,7 @@ class Suite:
 
 
 TESTS = [
-    test_second_copy_leaves_quietly,
+    test_second_copy_shows_the_first_and_leaves,
     test_ctrl_v_over_the_list_pastes,
     test_import_gbk_and_utf8_files,
     test_optimise_and_delete_selected,
@@ -504,6 +563,8 @@ TESTS = [
     test_help_balloon_follows_the_mouse,
     test_caption_menu_top_most,
     test_compose_copy_shuffle_and_save,
+    test_empty_results_are_neither_copied_nor_saved,
+    test_a_double_click_on_start_does_not_stop_the_run,
     test_two_main_words,
     test_too_few_root_words,
     test_stop_a_long_run,

@@ -580,7 +580,7 @@ void DuiControl::TransitionTick() {
 
 DuiControl* HitTest(DuiControl* last, float x, float y) {
     for (DuiControl* c = last; c; c = c->PreviousSibling()) {
-        if (!c->Visible() || c->Disabled() || !RectContains(c->Rect(), x, y))
+        if (!c->Visible() || c->Disabled() || c->LetsMouseThrough() || !RectContains(c->Rect(), x, y))
             continue;
         DuiControl* deeper = HitTest(c->LastChild(), x, y);
         return deeper ? deeper : c;

@@ -142,6 +142,10 @@ public:
     virtual bool Visible(std::optional<bool> value = std::nullopt);
     virtual bool Disabled(std::optional<bool> value = std::nullopt);
     virtual bool Focusable(std::optional<bool> value = std::nullopt);
+    // A control drawn over others only for its looks (an overlay, a
+    // translucent picture) lets the mouse through to what lies below it.
+    void LetMouseThrough() { m_mouseThrough = true; }
+    bool LetsMouseThrough() const { return m_mouseThrough; }
     virtual bool IsFocused();
     virtual void Redraw();
     virtual void Invalidate();
@@ -239,6 +243,7 @@ private:
     bool m_visible = false;
     bool m_disabled = false;
     bool m_focusable = false;
+    bool m_mouseThrough = false;
     bool m_redrawEnabled = false;
     HCURSOR m_cursor = nullptr;
     std::vector<std::pair<UINT, DuiEventRoutine>> m_events;

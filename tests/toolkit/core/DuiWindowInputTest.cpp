@@ -528,6 +528,20 @@ TEST_F(Routing, TooltipBelongsToTheControlEnteredLast) {
     EXPECT_EQ(ToolCount(tooltip), 1);
 }
 
+TEST_F(Routing, AControlThatLetsTheMouseThroughIsNeverHit) {
+    TestControl overlay;
+    overlay.Create(h.hwnd(), {40, 40, 250, 50}); // over both buttons, made last: on top
+    Click(60, 60);
+    EXPECT_EQ(overlay.Codes({WM_LBUTTONDOWN, DuiEvtClick}), (Codes{WM_LBUTTONDOWN, DuiEvtClick}));
+    EXPECT_TRUE(button.Codes({WM_LBUTTONDOWN}).empty());
+    overlay.LetMouseThrough();
+    Click(60, 60);
+    Click(210, 60);
+    EXPECT_EQ(overlay.Codes({WM_LBUTTONDOWN, DuiEvtClick}).size(), 2u); // no more than before
+    EXPECT_EQ(button.Codes({WM_LBUTTONDOWN, DuiEvtClick}), (Codes{WM_LBUTTONDOWN, DuiEvtClick}));
+    EXPECT_EQ(other.Codes({WM_LBUTTONDOWN, DuiEvtClick}), (Codes{WM_LBUTTONDOWN, DuiEvtClick}));
+}
+
 TEST_F(Routing, MouseIsIgnoredWhilePaintingIsSuspended) {
     {
         const DuiPaintSuspension suspended(h.host);

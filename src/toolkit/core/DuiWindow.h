@@ -312,6 +312,9 @@ private:
     bool EnableBlur(int left, int top, int right, int bottom, int corner);
     bool DisableBlur();
     void DrawAnimationFrame(DibSurface& target, const AnimationFrame& frame);
+    // Draws and presents each frame in turn, handling messages between them;
+    // false when the window was destroyed meanwhile.
+    bool PlayAnimationFrames(DibSurface& frameBuffer, const std::vector<AnimationFrame>& frames);
     void PresentLayered(HDC source) { PresentLayered(source, RECT{0, 0, m_width, m_height}); }
     // Presents the area and all composed since the last present.
     void PresentLayeredArea(RECT area);

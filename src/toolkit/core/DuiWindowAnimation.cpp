@@ -116,14 +116,8 @@ void DuiWindow::Show(DuiAnimation animation, int durationMs) {
         if (m_blur)
             DisableBlur();
         GdiFlush();
-        for (const AnimationFrame& frame : ShowAnimationFrames(animation, m_width, m_height, durationMs)) {
-            if (!m_installed)
-                return; // destroyed by a message processed between frames
-            DrawAnimationFrame(frameBuffer, frame);
-            PresentLayered(frameBuffer.Dc());
-            Sleep(DWORD(std::max(frame.sleepMs, 0)));
-            ProcessPendingMessages();
-        }
+        if (!PlayAnimationFrames(frameBuffer, ShowAnimationFrames(animation, m_width, m_height, durationMs)))
+            return;
         DrawAnimationFrame(frameBuffer, AnimationFrame{AnimationFrame::Kind::Whole, 255,
                                                        DuiRect{0, 0, float(m_width), float(m_height)}});
         PresentLayered(frameBuffer.Dc());
@@ -136,6 +130,18 @@ void DuiWindow::Show(DuiAnimation animation, int durationMs) {
     }
     RepaintAll();
     RedrawWindow(m_window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+}
+
+bool DuiWindow::PlayAnimationFrames(DibSurface& frameBuffer, const std::vector<AnimationFrame>& frames) {
+    for (const AnimationFrame& frame : frames) {
+        if (!m_installed)
+            return false; // destroyed by a message processed between frames
+        DrawAnimationFrame(frameBuffer, frame);
+        PresentLayered(frameBuffer.Dc());
+        Sleep(DWORD(std::max(frame.sleepMs, 0)));
+        ProcessPendingMessages();
+    }
+    return true;
 }
 
 void DuiWindow::RunCloseAnimation() {
@@ -153,14 +159,8 @@ void DuiWindow::RunCloseAnimation() {
     const DuiPaintSuspension closing(*this);
     if (m_blur)
         DisableBlur();
-    for (const AnimationFrame& frame : frames) {
-        if (!m_installed)
-            return; // destroyed by a message processed between frames
-        DrawAnimationFrame(frameBuffer, frame);
-        PresentLayered(frameBuffer.Dc());
-        Sleep(DWORD(std::max(frame.sleepMs, 0)));
-        ProcessPendingMessages();
-    }
+    if (!PlayAnimationFrames(frameBuffer, frames))
+        return;
     frameBuffer.ClearAll();
     PresentLayered(frameBuffer.Dc()); // the window is now fully transparent
 }

@@ -77,7 +77,8 @@ void RootWordMenu::Import() {
         ShowWarning(m_owner, "无法读取这个文件，词根列表没有改动。");
         return;
     }
-    ImportRootWords(bytes, LoadBannedWords(), *m_list);
+    if (ImportRootWords(bytes, LoadBannedWords(), *m_list) == 0)
+        ShowWarning(m_owner, "这个文件里没有可用的词根，词根列表没有改动。");
 }
 
 void RootWordMenu::Paste() {
@@ -88,8 +89,10 @@ void RootWordMenu::Paste() {
         ShowWarning(m_owner, "剪贴板正被其他程序占用，请稍后再粘贴。\r\n词根列表没有改动。");
         return;
     }
+    // No text at all (a picture, or nothing) pastes as an empty text: no word.
     const std::u16string utf16 = text ? std::u16string(text->begin(), text->end()) : std::u16string();
-    PasteRootWords(Utf16ToGbk(utf16), LoadBannedWords(), *m_list);
+    if (PasteRootWords(Utf16ToGbk(utf16), LoadBannedWords(), *m_list) == 0)
+        ShowWarning(m_owner, "剪贴板里没有可用的词根，词根列表没有改动。");
 }
 
 void RootWordMenu::Optimise() {

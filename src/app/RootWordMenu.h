@@ -17,6 +17,8 @@ public:
     // 导入词根: the list is replaced by the words of a file the user picks.
     void Import();
     // 粘贴词根 and Ctrl+V: the list is replaced by the words on the clipboard.
+    // A file or a clipboard without a usable word leaves the list as it was,
+    // and a warning says so.
     void Paste();
     void Optimise();
     void EditWeight();

@@ -11,10 +11,12 @@
 #include "toolkit/core/ClipboardText.h"
 #include "util/CodePage.h"
 #include "words/MemoryRowTable.h"
+#include "words/RootWordCommands.h"
 #include "words/RootWordList.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <thread>
 #include <vector>
@@ -113,6 +115,67 @@ TEST(RootWordPaste, ABusyClipboardLeavesTheListAsItWas) {
     ASSERT_EQ(list.RowCount(), 1);
     EXPECT_EQ(list.CellText(1, kWordColumn), "c");
     EXPECT_EQ(list.CellText(1, kWeightColumn), "7");
+    view.Destroy();
+}
+
+// Puts data of one format alone on the clipboard (none: an empty clipboard).
+void PutOnClipboard(HWND owner, UINT format = 0, const std::vector<std::uint8_t>& bytes = {}) {
+    ASSERT_TRUE(OpenClipboard(owner));
+    EmptyClipboard();
+    if (format) {
+        HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes.size());
+        std::copy(bytes.begin(), bytes.end(), static_cast<std::uint8_t*>(GlobalLock(memory)));
+        GlobalUnlock(memory);
+        SetClipboardData(format, memory); // the clipboard owns the memory now
+    }
+    CloseClipboard();
+}
+
+// A 1 x 1 picture as CF_DIB: its header, then one 32-bit pixel.
+std::vector<std::uint8_t> OnePixelDib() {
+    BITMAPINFOHEADER header{};
+    header.biSize = sizeof header;
+    header.biWidth = 1;
+    header.biHeight = 1;
+    header.biPlanes = 1;
+    header.biBitCount = 32;
+    std::vector<std::uint8_t> bytes(sizeof header + 4, 0xFF);
+    std::memcpy(bytes.data(), &header, sizeof header);
+    return bytes;
+}
+
+TEST(RootWordPaste, AClipboardWithoutAUsableWordLeavesTheListAndSaysSo) {
+    TestHost h;
+    DuiListView view;
+    DuiListViewOptions options;
+    options.singleSelection = false;
+    view.Create(h.hwnd(), {10, 10, 237, 300}, options);
+    for (const char* caption : {"ID", "商品词根", "权重", "几率"})
+        view.InsertColumn(0, Utf8ToGbk(caption), 50);
+    ListViewRowTable list(view);
+    AppendRootWord(list, "a", "5", "12");
+    AppendRootWord(list, "b", "9", "3");
+    list.SetSelection(2, {1});
+    RootWordMenu menu;
+    menu.Build(h.hwnd(), list);
+    const struct {
+        const char* name;
+        std::function<void()> fill;
+    } clipboards[] = {
+        {"empty", [&] { PutOnClipboard(h.hwnd()); }},
+        {"a picture", [&] { PutOnClipboard(h.hwnd(), CF_DIB, OnePixelDib()); }},
+        {"line ends only", [&] { ASSERT_TRUE(WriteClipboardText(h.hwnd(), L"\r\n\r\n")); }},
+    };
+    for (const auto& c : clipboards) {
+        c.fill();
+        CloseTheNextBoxOf(h.hwnd());
+        menu.Paste(); // returns when the warning is closed
+        EXPECT_EQ(GbkToUtf8(WideToGbk(ClosedBoxTitle())), "提示信息：") << c.name;
+        EXPECT_EQ(CopyAllRootWords(list), "a\t5\r\nb\t9\r\n") << c.name;
+        EXPECT_EQ(list.CellText(1, kShareColumn), "12") << c.name;
+        EXPECT_EQ(list.CurrentRow(), 2) << c.name;
+        EXPECT_EQ(list.SelectedRows(), std::vector<int>{1}) << c.name;
+    }
     view.Destroy();
 }
 

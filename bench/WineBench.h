@@ -1,5 +1,6 @@
 // What the benchmark programs that run under Wine share: the clock, the
-// figures of a series of runs, their report line, and a bare host window.
+// figures of a series of runs, their report line, the message pump, and a
+// bare host window.
 #pragma once
 
 #include <windows.h>
@@ -52,6 +53,16 @@ inline void Report(const char* what, const Figures& f, double goalMs) {
                     f.mean, f.median / goalMs, goalMs);
     else
         std::printf("%-58s median %8.3f ms  mean %8.3f ms\n", what, f.median, f.mean);
+}
+
+// Handles every pending message (the paints among them) and waits for GDI.
+inline void PumpUntilIdle() {
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    GdiFlush();
 }
 
 inline LRESULT CALLBACK BenchWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept {

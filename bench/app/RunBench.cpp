@@ -25,15 +25,6 @@
 
 namespace {
 
-void PumpUntilIdle() {
-    MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
-    }
-    GdiFlush();
-}
-
 template <class Done>
 void PumpUntil(Done done) {
     while (!done()) {

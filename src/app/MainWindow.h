@@ -11,6 +11,10 @@
 //   the four help icons             enter / leave   show / hide their balloon
 //   Ctrl+V anywhere, the pointer    key press       paste root words
 //   over the root-word list
+//   Ctrl+Z / Ctrl+Y, the same way   key press       undo / redo the last list command
+//
+// The shortcuts act only when the main window takes input (no dialog, message
+// box or menu of the program is open) and its keys do not go to an edit box.
 #pragma once
 
 #include "app/CaptionMenu.h"
@@ -38,8 +42,10 @@ inline constexpr int kMainTop = 50;
 inline constexpr int kMainWidth = 650;
 inline constexpr int kMainHeight = 537;
 
-// Posted to the main window by the keyboard hook: paste, the pointer being over the list.
-inline constexpr UINT kMsgPasteShortcut = WM_APP + 1;
+// Posted to the main window by the keyboard hook for a shortcut of the root-word list
+// (wParam: ListShortcut); the window checks where the pointer is.
+inline constexpr UINT kMsgListShortcut = WM_APP + 1;
+enum class ListShortcut : WPARAM { Paste = 'V', Undo = 'Z', Redo = 'Y' };
 
 class MainWindow {
 public:
@@ -82,7 +88,8 @@ private:
     // MainWindowCommands.cpp: what the controls do.
     void WireCommands();
     void OnKeyPress(int heldModifier, int virtualKey);
-    void PasteFromShortcut();
+    void OnListShortcut(ListShortcut shortcut);
+    bool ListShortcutApplies() const;
     void ShowHelp(const char* utf8Markup);
 
     HWND m_window = nullptr;

@@ -1,10 +1,10 @@
 // What the main window's controls do (the table in MainWindow.h), the help
-// balloons, the Ctrl+V shortcut and closing.
+// balloons, the list's shortcuts (Ctrl+V, Ctrl+Z, Ctrl+Y) and closing.
 #include "app/KeyboardShortcutHook.h"
 #include "app/MainWindow.h"
 #include "toolkit/controls/DuiCaptionButton.h"
+#include "toolkit/core/PopupWindow.h"
 #include "util/CodePage.h"
-#include "words/RootWordList.h"
 
 namespace {
 
@@ -28,11 +28,32 @@ constexpr char kShuffleHelp[] =
     "行随机排序，适合多个主词批量生成标题时使用</font>";
 
 // The root-word list's area, measured from the window's top-left corner: the
-// shortcut pastes only with the pointer strictly inside it.
-constexpr RECT kPasteArea{10, 160, 245, 455};
+// shortcuts act only with the pointer strictly inside it.
+constexpr RECT kListArea{10, 160, 245, 455};
 
 DuiTopLevelRoutine Do(std::function<void()> action) {
     return [action = std::move(action)](DuiControl*, UINT, WPARAM, LPARAM) { action(); };
+}
+
+BOOL CALLBACK FindMenuOrMessageBox(HWND window, LPARAM found) {
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    if (process != GetCurrentProcessId() || !IsWindowVisible(window))
+        return TRUE;
+    const DuiPopupKind kind = PopupKindOf(window);
+    if (kind != DuiPopupKind::Menu && kind != DuiPopupKind::MessageBox)
+        return TRUE;
+    *reinterpret_cast<bool*>(found) = true;
+    return FALSE;
+}
+
+// The toolkit's message box leaves its owner enabled (and a run's box belongs
+// to the worker's thread), so the main window taking input does not show that
+// none is open: the program's own popups are looked for among the windows.
+bool MenuOrMessageBoxOpen() {
+    bool found = false;
+    EnumWindows(FindMenuOrMessageBox, reinterpret_cast<LPARAM>(&found));
+    return found;
 }
 
 } // namespace
@@ -45,8 +66,8 @@ LRESULT CALLBACK MainWindow::FormProc(HWND window, UINT message, WPARAM wParam, 
         return 0;
     }
     auto* self = reinterpret_cast<MainWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-    if (self && message == kMsgPasteShortcut) {
-        self->PasteFromShortcut();
+    if (self && message == kMsgListShortcut) {
+        self->OnListShortcut(ListShortcut(wParam));
         return 0;
     }
     if (self && self->m_run.HandleMessage(message, wParam, lParam))
@@ -78,8 +99,8 @@ void MainWindow::WireCommands() {
     m_copy.SetEventHandler(DuiEvtClick, Do([this] { m_resultCommands.Copy(); }));
     m_save.SetEventHandler(DuiEvtClick, Do([this] { m_resultCommands.Save(); }));
     m_import.SetEventHandler(DuiEvtClick, Do([this] { m_rootWordMenu.Import(); }));
-    m_weightZone.SetEventHandler(DuiEvtClick, Do([this] { ReorderByWeight(m_rootWordRows); }));
-    m_shareZone.SetEventHandler(DuiEvtClick, Do([this] { ReorderByShare(m_rootWordRows); }));
+    m_weightZone.SetEventHandler(DuiEvtClick, Do([this] { m_rootWordMenu.ReorderByWeight(); }));
+    m_shareZone.SetEventHandler(DuiEvtClick, Do([this] { m_rootWordMenu.ReorderByShare(); }));
     m_rootWords.SetEventHandler(WM_RBUTTONDOWN, Do([this] { m_rootWordMenu.Popup(); }));
     m_host.SetClickHook([this](HWND, DuiControl* control, WPARAM, LPARAM, int kind) {
         auto* button = dynamic_cast<DuiCaptionButton*>(control);
@@ -111,22 +132,50 @@ void MainWindow::ShowHelp(const char* utf8Markup) {
 
 void MainWindow::OnKeyPress(int heldModifier, int virtualKey) {
     // Runs inside the system's hook call: only a message leaves from here.
-    if (heldModifier == kModifierControl && virtualKey == 'V')
-        PostMessageW(m_window, kMsgPasteShortcut, 0, 0);
+    if (heldModifier != kModifierControl)
+        return;
+    for (const ListShortcut shortcut : {ListShortcut::Paste, ListShortcut::Undo, ListShortcut::Redo}) {
+        if (virtualKey == int(shortcut))
+            PostMessageW(m_window, kMsgListShortcut, WPARAM(shortcut), 0);
+    }
 }
 
-void MainWindow::PasteFromShortcut() {
+void MainWindow::OnListShortcut(ListShortcut shortcut) {
+    if (!ListShortcutApplies())
+        return;
+    switch (shortcut) {
+    case ListShortcut::Paste:
+        m_rootWordMenu.Paste();
+        break;
+    case ListShortcut::Undo:
+        m_rootWordMenu.Undo();
+        break;
+    case ListShortcut::Redo:
+        m_rootWordMenu.Redo();
+        break;
+    }
+}
+
+bool MainWindow::ListShortcutApplies() const {
+    // A dialog of the program (the weight dialog, the open dialog) disables
+    // the window; the keys belong to it.
+    if (!IsWindowEnabled(m_window) || MenuOrMessageBoxOpen())
+        return false;
+    // In an edit box of the window the keys are the box's own (Ctrl+V pastes
+    // there); the hook sees them all the same.
+    DuiControl* focus = m_host.Focus();
+    if (GetForegroundWindow() == m_window && focus && focus->Kind() == kDuiKindEdit)
+        return false;
     POINT pointer{};
     GetCursorPos(&pointer);
     // The window itself must be what lies under the pointer: a window over it
-    // keeps its own Ctrl+V.
+    // keeps its own keys.
     HWND under = WindowFromPoint(pointer);
     if (!under || GetAncestor(under, GA_ROOT) != m_window)
-        return;
+        return false;
     RECT window{};
     GetWindowRect(m_window, &window);
     const LONG x = pointer.x - window.left;
     const LONG y = pointer.y - window.top;
-    if (x > kPasteArea.left && x < kPasteArea.right && y > kPasteArea.top && y < kPasteArea.bottom)
-        m_rootWordMenu.Paste();
+    return x > kListArea.left && x < kListArea.right && y > kListArea.top && y < kListArea.bottom;
 }

@@ -9,6 +9,7 @@
 #include "util/FileBytes.h"
 #include "words/RootWordCommands.h"
 #include "words/RootWordImport.h"
+#include "words/RootWordList.h"
 
 #include <commdlg.h>
 
@@ -40,10 +41,12 @@ void RootWordMenu::Build(HWND owner, RowTable& list) {
     m_list = &list;
     struct Item {
         const char* text;
-        const wchar_t* picture;
+        const wchar_t* picture; // nullptr: none
         void (RootWordMenu::*command)();
     };
     static constexpr Item kItems[] = {
+        {"撤销", nullptr, &RootWordMenu::Undo},
+        {"重做", nullptr, &RootWordMenu::Redo},
         {"粘贴词根", kMenuPastePicture, &RootWordMenu::Paste},
         {"词根优化", kMenuOptimisePicture, &RootWordMenu::Optimise},
         {"修改权重", kMenuWeightPicture, &RootWordMenu::EditWeight},
@@ -59,12 +62,29 @@ void RootWordMenu::Build(HWND owner, RowTable& list) {
         const Item& item = kItems[i];
         m_menu.AddRoutine(
             Utf8ToGbk(item.text), [this, command = item.command] { (this->*command)(); },
-            ResourceBytes(item.picture));
+            item.picture ? ResourceBytes(item.picture) : ImageBytes());
+        if (item.command == &RootWordMenu::Undo)
+            m_undoItem = m_menu.Count();
+        if (item.command == &RootWordMenu::Redo)
+            m_redoItem = m_menu.Count();
     }
 }
 
 void RootWordMenu::Popup() {
+    const auto state = [](bool enabled) {
+        return enabled ? DuiMenuItemState::Normal : DuiMenuItemState::Disabled;
+    };
+    m_menu.ItemState(m_undoItem, state(m_history.CanUndo()));
+    m_menu.ItemState(m_redoItem, state(m_history.CanRedo()));
     m_menu.Popup(m_owner);
+}
+
+void RootWordMenu::Undo() {
+    m_history.Undo(*m_list);
+}
+
+void RootWordMenu::Redo() {
+    m_history.Redo(*m_list);
 }
 
 void RootWordMenu::Import() {
@@ -77,7 +97,10 @@ void RootWordMenu::Import() {
         ShowWarning(m_owner, "无法读取这个文件，词根列表没有改动。");
         return;
     }
-    ImportRootWords(bytes, LoadBannedWords(), *m_list);
+    std::size_t loaded = 0;
+    Change([&] { loaded = ImportRootWords(bytes, LoadBannedWords(), *m_list); });
+    if (loaded == 0)
+        ShowWarning(m_owner, "这个文件里没有可用的词根，词根列表没有改动。");
 }
 
 void RootWordMenu::Paste() {
@@ -88,22 +111,28 @@ void RootWordMenu::Paste() {
         ShowWarning(m_owner, "剪贴板正被其他程序占用，请稍后再粘贴。\r\n词根列表没有改动。");
         return;
     }
+    // No text at all (a picture, or nothing) pastes as an empty text: no word.
     const std::u16string utf16 = text ? std::u16string(text->begin(), text->end()) : std::u16string();
-    PasteRootWords(Utf16ToGbk(utf16), LoadBannedWords(), *m_list);
+    std::size_t loaded = 0;
+    Change([&] { loaded = PasteRootWords(Utf16ToGbk(utf16), LoadBannedWords(), *m_list); });
+    if (loaded == 0)
+        ShowWarning(m_owner, "剪贴板里没有可用的词根，词根列表没有改动。");
 }
 
 void RootWordMenu::Optimise() {
-    OptimiseRootWords(*m_list);
+    Change([this] { OptimiseRootWords(*m_list); });
 }
 
 void RootWordMenu::EditWeight() {
-    if (CanEditWeight(*m_list))
-        m_dialog.Open(m_owner, *m_list, WeightDialog::Mode::Edit, LoadBannedWords);
+    if (!CanEditWeight(*m_list))
+        return;
+    // The dialog writes into the list when it is confirmed, before it closes.
+    Change([this] { m_dialog.Open(m_owner, *m_list, WeightDialog::Mode::Edit, LoadBannedWords); });
 }
 
 void RootWordMenu::AddWord() {
     ShowLastRow(*m_list);
-    m_dialog.Open(m_owner, *m_list, WeightDialog::Mode::Add, LoadBannedWords);
+    Change([this] { m_dialog.Open(m_owner, *m_list, WeightDialog::Mode::Add, LoadBannedWords); });
 }
 
 void RootWordMenu::CopyAll() {
@@ -113,13 +142,25 @@ void RootWordMenu::CopyAll() {
 }
 
 void RootWordMenu::ResetWeights() {
-    ::ResetWeights(*m_list);
+    Change([this] { ::ResetWeights(*m_list); });
 }
 
 void RootWordMenu::DeleteSelected() {
-    DeleteSelectedRows(*m_list);
+    Change([this] { DeleteSelectedRows(*m_list); });
 }
 
 void RootWordMenu::Clear() {
-    ClearRootWords(*m_list);
+    Change([this] { ClearRootWords(*m_list); });
+}
+
+void RootWordMenu::ReorderByWeight() {
+    Change([this] { ::ReorderByWeight(*m_list); });
+}
+
+void RootWordMenu::ReorderByShare() {
+    Change([this] { ::ReorderByShare(*m_list); });
+}
+
+void RootWordMenu::Change(const std::function<void()>& command) {
+    m_history.Change(*m_list, command);
 }

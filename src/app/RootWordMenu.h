@@ -1,11 +1,18 @@
-// The root-word list's own commands: its context menu (粘贴词根, 词根优化,
-// 修改权重, 增加词根, 复制所有, 权重归一, 删除选中, 清空列表), the import from a
-// file and the paste from the clipboard. All run on the window's thread.
+// The root-word list's own commands: its context menu (撤销, 重做, 粘贴词根,
+// 词根优化, 修改权重, 增加词根, 复制所有, 权重归一, 删除选中, 清空列表), the
+// import from a file, the paste from the clipboard and the reorderings from
+// the column headers. All run on the window's thread.
+//
+// Every command that changes the list is an undo step (RootWordHistory); 撤销
+// and 重做 are greyed while there is nothing to undo or redo.
 #pragma once
 
 #include "app/WeightDialog.h"
 #include "toolkit/controls/DuiMenu.h"
+#include "words/RootWordHistory.h"
 #include "words/RowTable.h"
+
+#include <functional>
 
 class RootWordMenu {
 public:
@@ -13,10 +20,18 @@ public:
     void Build(HWND owner, RowTable& list);
     // Opens the menu at the pointer.
     void Popup();
+    const DuiMenu& Items() const { return m_menu; }
+
+    // 撤销 and Ctrl+Z: the list as it was before the last command; 重做 and
+    // Ctrl+Y: as it was after it. Nothing happens when there is no step.
+    void Undo();
+    void Redo();
 
     // 导入词根: the list is replaced by the words of a file the user picks.
     void Import();
     // 粘贴词根 and Ctrl+V: the list is replaced by the words on the clipboard.
+    // A file or a clipboard without a usable word leaves the list as it was,
+    // and a warning says so.
     void Paste();
     void Optimise();
     void EditWeight();
@@ -25,10 +40,19 @@ public:
     void ResetWeights();
     void DeleteSelected();
     void Clear();
+    // Clicks on the 权重 and 几率 column headers.
+    void ReorderByWeight();
+    void ReorderByShare();
 
 private:
+    // Runs a command that changes the list as an undo step.
+    void Change(const std::function<void()>& command);
+
     HWND m_owner = nullptr;
     RowTable* m_list = nullptr;
     DuiMenu m_menu;
+    int m_undoItem = 0; // the menu's index of 撤销
+    int m_redoItem = 0;
     WeightDialog m_dialog;
+    RootWordHistory m_history;
 };

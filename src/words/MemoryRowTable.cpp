@@ -73,3 +73,10 @@ void MemoryRowTable::SelectRow(int row) {
     if (IsRow(row) && std::find(m_selection.begin(), m_selection.end(), row) == m_selection.end())
         m_selection.push_back(row);
 }
+
+void MemoryRowTable::SetSelection(int current, const std::vector<int>& selected) {
+    SetCurrentRow(current);
+    m_selection.clear();
+    for (int row : selected)
+        SelectRow(row);
+}

@@ -22,6 +22,7 @@ public:
     void EnsureVisible(int row) override { m_visibleRow = row; }
     std::vector<int> SelectedRows() const override { return m_selection; }
     int SelectedCount() const override { return static_cast<int>(m_selection.size()); }
+    void SetSelection(int current, const std::vector<int>& selected) override;
 
     // What a user's clicks would do.
     void SetCurrentRow(int row) { m_currentRow = IsRow(row) ? row : 0; }

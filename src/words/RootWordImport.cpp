@@ -28,7 +28,7 @@ struct Candidates {
     std::vector<std::int32_t> values;
 };
 
-void LoadWeighted(const RegexMatcher& matcher, const BannedWordList& banned, RowTable& list) {
+std::vector<RootWord> AcceptWeighted(const RegexMatcher& matcher, const BannedWordList& banned) {
     const int count = matcher.MatchCount();
     // Every entry counts towards the largest weight, also those dropped below.
     std::int32_t max = 0;
@@ -49,16 +49,18 @@ void LoadWeighted(const RegexMatcher& matcher, const BannedWordList& banned, Row
     }
     const std::vector<bool> first = candidates.words.FirstOccurrences();
     const std::string maxText = std::to_string(max);
+    std::vector<RootWord> accepted;
     for (std::size_t k = 0; k < first.size(); ++k) {
         if (!first[k])
             continue;
         std::string digits = matcher.GroupText(candidates.matches[k], 2);
-        AppendRootWord(list, candidates.words[k],
-                       max >= 100 ? ScaledWeight(digits, candidates.values[k], max, maxText) : digits);
+        accepted.push_back({candidates.words[k],
+                            max >= 100 ? ScaledWeight(digits, candidates.values[k], max, maxText) : digits});
     }
+    return accepted;
 }
 
-void LoadPlain(const RegexMatcher& matcher, const BannedWordList& banned, RowTable& list) {
+std::vector<RootWord> AcceptPlain(const RegexMatcher& matcher, const BannedWordList& banned) {
     HashedWords words;
     words.Reserve(static_cast<std::size_t>(matcher.MatchCount()));
     for (int i = 1; i <= matcher.MatchCount(); ++i) {
@@ -67,27 +69,45 @@ void LoadPlain(const RegexMatcher& matcher, const BannedWordList& banned, RowTab
             words.Add(std::move(word));
     }
     const std::vector<bool> first = words.FirstOccurrences();
+    std::vector<RootWord> accepted;
     for (std::size_t k = 0; k < first.size(); ++k) {
         if (first[k])
-            AppendRootWord(list, words[k], "1");
+            accepted.push_back({words[k], "1"});
     }
+    return accepted;
+}
+
+// The entries of GBK text with CR LF line ends that become rows, in order.
+std::vector<RootWord> AcceptedEntries(std::string_view text, const BannedWordList& banned) {
+    RegexMatcher matcher;
+    matcher.Match("(.*?)\t(\\d+)", text);
+    if (matcher.MatchCount() > 0)
+        return AcceptWeighted(matcher, banned);
+    matcher.Match("(.+)\r", text);
+    return AcceptPlain(matcher, banned);
+}
+
+std::size_t Append(const std::vector<RootWord>& entries, RowTable& list) {
+    for (const RootWord& entry : entries)
+        AppendRootWord(list, entry.word, entry.weight);
+    return entries.size();
+}
+
+// Replaces the list with the entries, unless there are none.
+std::size_t ReplaceWith(const std::vector<RootWord>& entries, RowTable& list) {
+    if (entries.empty())
+        return 0;
+    list.DeleteAllRows();
+    return Append(entries, list);
 }
 
 } // namespace
 
-void LoadRootWords(std::string_view text, const BannedWordList& banned, RowTable& list) {
-    RegexMatcher matcher;
-    matcher.Match("(.*?)\t(\\d+)", text);
-    if (matcher.MatchCount() > 0) {
-        LoadWeighted(matcher, banned, list);
-        return;
-    }
-    matcher.Match("(.+)\r", text);
-    LoadPlain(matcher, banned, list);
+std::size_t LoadRootWords(std::string_view text, const BannedWordList& banned, RowTable& list) {
+    return Append(AcceptedEntries(text, banned), list);
 }
 
-void ImportRootWords(std::string_view fileBytes, const BannedWordList& banned, RowTable& list) {
-    list.DeleteAllRows();
+std::size_t ImportRootWords(std::string_view fileBytes, const BannedWordList& banned, RowTable& list) {
     std::string text = DecodeTextFile(fileBytes);
     text += "\r\n";
     // Tidying only removes bytes, so the result goes back into the room the
@@ -95,14 +115,13 @@ void ImportRootWords(std::string_view fileBytes, const BannedWordList& banned, R
     const std::string tidy = TidyLines(text);
     text.assign(tidy);
     text += "\r\n";
-    LoadRootWords(text, banned, list);
+    return ReplaceWith(AcceptedEntries(text, banned), list);
 }
 
-void PasteRootWords(std::string_view clipboardText, const BannedWordList& banned, RowTable& list) {
+std::size_t PasteRootWords(std::string_view clipboardText, const BannedWordList& banned, RowTable& list) {
     // Text copied from elsewhere may end its lines in LF alone; without the
     // CR of CR LF the plain format would see only the last line.
     std::string text = NormaliseLineEnds(clipboardText.substr(0, clipboardText.find('\0')));
     text = TidyLines(text) + "\r\n";
-    list.DeleteAllRows();
-    LoadRootWords(text, banned, list);
+    return ReplaceWith(AcceptedEntries(text, banned), list);
 }

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,10 @@ public:
     virtual int RowCount() const = 0;
     // Appends an empty row and returns its number.
     virtual int InsertRow() = 0;
+    // Appends a row holding these texts in its first cells and returns its
+    // number. Where a whole list is written at once (an undo), a table may
+    // draw the rows together when the change ends rather than one by one.
+    virtual int AppendRow(std::span<const std::string_view> cells);
     // Later rows move up by one; the row leaves the selection.
     virtual void DeleteRow(int row) = 0;
     // Deletes every row named (numbers as they are before any of them goes),
@@ -37,7 +42,17 @@ public:
     // Row numbers in the order in which they were selected.
     virtual std::vector<int> SelectedRows() const = 0;
     virtual int SelectedCount() const = 0;
+    // Makes `current` the current row (0: none) and the selection exactly the
+    // rows named, in that order, whether or not the current row is among them.
+    virtual void SetSelection(int current, const std::vector<int>& selected) = 0;
 };
+
+inline int RowTable::AppendRow(std::span<const std::string_view> cells) {
+    const int row = InsertRow();
+    for (std::size_t column = 0; column < cells.size(); ++column)
+        SetCellText(row, static_cast<int>(column + 1), cells[column]);
+    return row;
+}
 
 inline void RowTable::DeleteRows(std::vector<int> rows) {
     // From the last, so that the numbers of the rows still to go stay right.

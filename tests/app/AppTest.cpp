@@ -1,6 +1,7 @@
 // The program's own pieces on real windows: the modifier the keyboard hook
-// reports, the caption menu's top-most toggle, the root-word paste, and the
-// weight dialog driven through window messages.
+// reports, the caption menu's top-most toggle, the root-word paste, undo and
+// redo through the root-word menu, and the weight dialog driven through
+// window messages.
 #include "ModalBoxes.h"
 #include "app/CaptionMenu.h"
 #include "app/KeyboardShortcutHook.h"
@@ -8,13 +9,16 @@
 #include "app/RootWordMenu.h"
 #include "app/WeightDialog.h"
 #include "toolkit/TestHost.h"
+#include "toolkit/controls/DuiMenu.h"
 #include "toolkit/core/ClipboardText.h"
 #include "util/CodePage.h"
 #include "words/MemoryRowTable.h"
+#include "words/RootWordCommands.h"
 #include "words/RootWordList.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <thread>
 #include <vector>
@@ -113,6 +117,165 @@ TEST(RootWordPaste, ABusyClipboardLeavesTheListAsItWas) {
     ASSERT_EQ(list.RowCount(), 1);
     EXPECT_EQ(list.CellText(1, kWordColumn), "c");
     EXPECT_EQ(list.CellText(1, kWeightColumn), "7");
+    view.Destroy();
+}
+
+// Puts data of one format alone on the clipboard (none: an empty clipboard).
+void PutOnClipboard(HWND owner, UINT format = 0, const std::vector<std::uint8_t>& bytes = {}) {
+    ASSERT_TRUE(OpenClipboard(owner));
+    EmptyClipboard();
+    if (format) {
+        HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes.size());
+        std::copy(bytes.begin(), bytes.end(), static_cast<std::uint8_t*>(GlobalLock(memory)));
+        GlobalUnlock(memory);
+        SetClipboardData(format, memory); // the clipboard owns the memory now
+    }
+    CloseClipboard();
+}
+
+// A 1 x 1 picture as CF_DIB: its header, then one 32-bit pixel.
+std::vector<std::uint8_t> OnePixelDib() {
+    BITMAPINFOHEADER header{};
+    header.biSize = sizeof header;
+    header.biWidth = 1;
+    header.biHeight = 1;
+    header.biPlanes = 1;
+    header.biBitCount = 32;
+    std::vector<std::uint8_t> bytes(sizeof header + 4, 0xFF);
+    std::memcpy(bytes.data(), &header, sizeof header);
+    return bytes;
+}
+
+TEST(RootWordPaste, AClipboardWithoutAUsableWordLeavesTheListAndSaysSo) {
+    TestHost h;
+    DuiListView view;
+    DuiListViewOptions options;
+    options.singleSelection = false;
+    view.Create(h.hwnd(), {10, 10, 237, 300}, options);
+    for (const char* caption : {"ID", "商品词根", "权重", "几率"})
+        view.InsertColumn(0, Utf8ToGbk(caption), 50);
+    ListViewRowTable list(view);
+    AppendRootWord(list, "a", "5", "12");
+    AppendRootWord(list, "b", "9", "3");
+    list.SetSelection(2, {1});
+    RootWordMenu menu;
+    menu.Build(h.hwnd(), list);
+    const struct {
+        const char* name;
+        std::function<void()> fill;
+    } clipboards[] = {
+        {"empty", [&] { PutOnClipboard(h.hwnd()); }},
+        {"a picture", [&] { PutOnClipboard(h.hwnd(), CF_DIB, OnePixelDib()); }},
+        {"line ends only", [&] { ASSERT_TRUE(WriteClipboardText(h.hwnd(), L"\r\n\r\n")); }},
+    };
+    for (const auto& c : clipboards) {
+        c.fill();
+        CloseTheNextBoxOf(h.hwnd());
+        menu.Paste(); // returns when the warning is closed
+        EXPECT_EQ(GbkToUtf8(WideToGbk(ClosedBoxTitle())), "提示信息：") << c.name;
+        EXPECT_EQ(CopyAllRootWords(list), "a\t5\r\nb\t9\r\n") << c.name;
+        EXPECT_EQ(list.CellText(1, kShareColumn), "12") << c.name;
+        EXPECT_EQ(list.CurrentRow(), 2) << c.name;
+        EXPECT_EQ(list.SelectedRows(), std::vector<int>{1}) << c.name;
+    }
+    view.Destroy();
+}
+
+// ---- Undo and redo through the menu ----
+
+// The row of the next popup menu to click, in UTF-8; none: the menu is closed
+// without a choice.
+std::string g_menuRow;
+
+// Clicks the row as the mouse would (a greyed row takes no click), then closes
+// the menu if the click left it open.
+void CALLBACK ClickMenuRow(HWND, UINT, UINT_PTR id, DWORD) {
+    HWND popup = DuiMenu::OpenPopup();
+    DuiWindow* host = DuiWindow::FromWindow(popup);
+    if (!host)
+        return;
+    KillTimer(nullptr, id);
+    for (DuiControl* control = host->FirstTopLevel(); control; control = control->NextSibling()) {
+        auto* row = dynamic_cast<DuiMenuItem*>(control);
+        if (!row || GbkToUtf8(WideToGbk(row->Record().text)) != g_menuRow)
+            continue;
+        POINT at{int(row->Rect().x + row->Rect().width / 2), int(row->Rect().y + row->Rect().height / 2)};
+        const LPARAM point = MAKELPARAM(at.x, at.y);
+        ClientToScreen(popup, &at);
+        SetCursorPos(at.x, at.y); // so that the popup does not see the mouse leave
+        PostMessageW(popup, WM_MOUSEMOVE, 0, point);
+        PostMessageW(popup, WM_LBUTTONDOWN, MK_LBUTTON, point);
+        PostMessageW(popup, WM_LBUTTONUP, 0, point);
+    }
+    PostMessageW(popup, WM_CLOSE, 0, 0);
+}
+
+TEST(RootWordMenu, UndoAndRedoStandAtTheTopGreyedWhileThereIsNoStep) {
+    TestHost h;
+    DuiListView view;
+    DuiListViewOptions options;
+    options.singleSelection = false;
+    view.Create(h.hwnd(), {10, 10, 237, 300}, options);
+    for (const char* caption : {"ID", "商品词根", "权重", "几率"})
+        view.InsertColumn(0, Utf8ToGbk(caption), 50);
+    ListViewRowTable list(view);
+    AppendRootWord(list, "a", "5", "12");
+    AppendRootWord(list, "b", "9", "3");
+    AppendRootWord(list, "c", "1", "0");
+    list.SetSelection(3, {3, 1});
+    RootWordMenu menu;
+    menu.Build(h.hwnd(), list);
+    const auto itemText = [&](int index) { return GbkToUtf8(WideToGbk(menu.Items().Item(index)->text)); };
+    EXPECT_EQ(itemText(1), "撤销");
+    EXPECT_EQ(itemText(3), "重做");
+    EXPECT_EQ(itemText(5), "粘贴词根");
+
+    const auto choose = [&](const char* row) {
+        return [&menu, row] {
+            g_menuRow = row;
+            SetTimer(nullptr, 0, 20, ClickMenuRow);
+            menu.Popup(); // returns when the menu has closed and its command has run
+        };
+    };
+    const auto pasteXY = [&, paste = choose("粘贴词根")] {
+        ASSERT_TRUE(WriteClipboardText(h.hwnd(), L"x\t3\r\ny\t4\r\n"));
+        paste();
+    };
+    constexpr DuiMenuItemState kGrey = DuiMenuItemState::Disabled;
+    constexpr DuiMenuItemState kOn = DuiMenuItemState::Normal;
+    const std::string abc = "a\t5\r\nb\t9\r\nc\t1\r\n";
+    const std::string xy = "x\t3\r\ny\t4\r\n";
+    const struct {
+        const char* name;
+        std::function<void()> action;
+        DuiMenuItemState undo; // as the next popup shows them
+        DuiMenuItemState redo;
+        std::string rows; // as 复制所有 copies them
+    } steps[] = {
+        {"nothing done yet", [] {}, kGrey, kGrey, abc},
+        {"a greyed 撤销 takes no click", choose("撤销"), kGrey, kGrey, abc},
+        {"清空列表", choose("清空列表"), kOn, kGrey, ""},
+        {"撤销", choose("撤销"), kGrey, kOn, abc},
+        {"重做", choose("重做"), kOn, kGrey, ""},
+        {"撤销 once more", choose("撤销"), kGrey, kOn, abc},
+        {"a command forgets the redo step", pasteXY, kOn, kGrey, xy},
+        {"撤销 the paste", choose("撤销"), kGrey, kOn, abc},
+        {"the 权重 header", [&] { menu.ReorderByWeight(); }, kOn, kGrey, "b\t9\r\na\t5\r\nc\t1\r\n"},
+        {"撤销 the reordering", choose("撤销"), kGrey, kOn, abc},
+    };
+    for (const auto& step : steps) {
+        step.action();
+        choose("")(); // a popup shows the items' states
+        EXPECT_EQ(menu.Items().Item(1)->state, step.undo) << step.name;
+        EXPECT_EQ(menu.Items().Item(3)->state, step.redo) << step.name;
+        EXPECT_EQ(CopyAllRootWords(list), step.rows) << step.name;
+    }
+    // Undone, the list has its shares, current row and selection back.
+    EXPECT_EQ(list.CellText(1, kShareColumn), "12");
+    EXPECT_EQ(list.CurrentRow(), 3);
+    EXPECT_EQ(list.SelectedRows(), (std::vector<int>{3, 1}));
+    EXPECT_TRUE(view.IsRowSelected(1));
+    EXPECT_FALSE(view.IsRowSelected(2));
     view.Destroy();
 }
 

@@ -19,14 +19,19 @@ import argparse
 import os
 import shutil
 import subprocess
+import struct
 import sys
 import tempfile
 import time
 import traceback
+import zlib
 
 WINDOW_X = 50
 WINDOW_Y = 50
 TITLE = "标题组合器"
+# The root-word list's menu, top first.
+ROOT_WORD_MENU = ["撤销", "重做", "粘贴词根", "词根优化", "修改权重", "增加词根", "复制所有", "权重归一", "删除选中",
+                  "清空列表"]
 
 
 def run(*command, check=True, input_text=None, timeout=30):
@@ -39,6 +44,11 @@ class Screen:
 
     @staticmethod
     def move(x, y):
+        # --sync waits until the pointer has moved, for seconds when it stands there already.
+        out = run("xdotool", "getmouselocation", "--shell").stdout
+        here = dict(line.split("=", 1) for line in out.split() if "=" in line)
+        if (here.get("X"), here.get("Y")) == (str(x), str(y)):
+            return
         run("xdotool", "mousemove", "--sync", str(x), str(y))
         time.sleep(0.15)
 
@@ -74,6 +84,18 @@ class Screen:
         # xclip stays behind to serve the selection until another owner takes
         # it: it must not keep our output open.
         subprocess.run(["xclip", "-selection", "clipboard", "-i"], input=text.encode("utf-8"), check=True,
+                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        time.sleep(0.2)
+
+    @staticmethod
+    def set_clipboard_picture():
+        """A 1 x 1 PNG picture alone on the clipboard: no text."""
+        def chunk(kind, data):
+            return (struct.pack(">I", len(data)) + kind + data +
+                    struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF))
+        png = (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", 1, 1, 8, 2, 0, 0, 0)) +
+               chunk(b"IDAT", zlib.compress(b"\x00\xff\x00\x00")) + chunk(b"IEND", b""))
+        subprocess.run(["xclip", "-selection", "clipboard", "-t", "image/png", "-i"], input=png, check=True,
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         time.sleep(0.2)
 
@@ -173,19 +195,32 @@ class App:
         return self.at(10 + 2 + 37 + 48, 158 + 2 + header + (row - 1) * height + height // 2)
 
     def root_word_menu(self, item):
-        """Opens the root-word list's menu and chooses the item (0-based, top first)."""
+        """Opens the root-word list's menu and chooses the item (its text in ROOT_WORD_MENU)."""
         x, y = self.at(120, 300)
         Screen.click(x, y, button=3)
         time.sleep(0.5)
         # Rows are 22 pixels with a 3-pixel separator between every two, from 8
         # below the popup's top; the popup opens at the pointer.
-        Screen.click(x + 60, y + 8 + item * 25 + 11)
+        Screen.click(x + 60, y + 8 + ROOT_WORD_MENU.index(item) * 25 + 11)
         time.sleep(0.5)
 
     def copy_all(self):
         Screen.set_clipboard("")
-        self.root_word_menu(4)
+        self.root_word_menu("复制所有")
         return Screen.clipboard()
+
+    def list_keys(self, *keys):
+        """Keys pressed with the pointer over the root-word list."""
+        Screen.move(*self.at(120, 300))
+        Screen.key(*keys)
+        time.sleep(0.3)
+
+    def close_warning(self):
+        """Closes the warning box that must be open ("提示信息：") with its 确认 button."""
+        box = wait_for(lambda: Screen.windows("提示信息"), 10, "the warning")
+        x, y, w, h = Screen.geometry(box[0])
+        Screen.click(x + w - 48, y + h - 24)
+        wait_for(lambda: not Screen.windows("提示信息"), 10, "the warning to close")
 
     def paste_words(self, words):
         """Root words onto the list by Ctrl+V over it."""
@@ -276,6 +311,64 @@ def test_ctrl_v_over_the_list_pastes(suite):
     assert app.copy_all() == as_lines(words)
 
 
+def test_list_shortcuts_act_only_when_the_keys_are_the_lists(suite):
+    app = suite.app().start()
+    words = weighted_words(5)
+    app.paste_words(words)
+    assert app.copy_all() == as_lines(words)
+    # The weight dialog is open: its Ctrl+Z and Ctrl+V leave the list alone. (Ctrl+Z first: a
+    # paste reaching the list would be a step that a later Ctrl+Z took back.)
+    app.root_word_menu("增加词根")
+    dialog = wait_for(lambda: Screen.windows("增加词根"), 20, "the add dialog")[0]
+    Screen.set_clipboard("别的\t3\r\n")
+    app.list_keys("ctrl+z", "ctrl+v")
+    suite.shot("dialog_open")
+    x, y, w, h = Screen.geometry(dialog)
+    Screen.click(x + w - 25, y + 16)  # the dialog's close button
+    wait_for(lambda: not Screen.windows("增加词根"), 20, "the dialog to close")
+    assert app.copy_all() == as_lines(words), "a key of the dialog reached the list"
+    # The main-word box has the keys: Ctrl+V pastes there, not into the list.
+    app.click(120, 100)
+    Screen.set_clipboard("主词文本")
+    app.list_keys("ctrl+z", "ctrl+v")
+    suite.shot("main_word_box_focused")
+    assert app.copy_all() == as_lines(words), "a key of the main-word box reached the list"
+
+    # The list has the keys: Ctrl+V replaces it, Ctrl+Z gives the old list back, Ctrl+Y the new one.
+    Screen.click(*app.list_row(1))
+    others = [(f"别的{i}", str(i)) for i in range(1, 4)]
+    app.paste_words(others)
+    assert app.copy_all() == as_lines(others)
+    app.list_keys("ctrl+z")
+    suite.shot("undone")
+    assert app.copy_all() == as_lines(words), "Ctrl+Z did not give the old list back"
+    app.list_keys("ctrl+y")
+    assert app.copy_all() == as_lines(others), "Ctrl+Y did not give the new list back"
+    # 清空列表, then 撤销 from the menu.
+    app.root_word_menu("清空列表")
+    assert app.copy_all() == ""
+    app.root_word_menu("撤销")
+    suite.shot("clear_undone")
+    assert app.copy_all() == as_lines(others), "撤销 did not give the cleared list back"
+
+
+def test_a_paste_without_root_words_keeps_the_list(suite):
+    app = suite.app().start()
+    words = weighted_words(6)
+    app.paste_words(words)
+    # A picture by Ctrl+V, then an empty clipboard by 粘贴词根.
+    Screen.set_clipboard_picture()
+    app.list_keys("ctrl+v")
+    suite.shot("picture_pasted")
+    app.close_warning()
+    assert app.copy_all() == as_lines(words), "a picture changed the list"
+    Screen.set_clipboard("")
+    app.root_word_menu("粘贴词根")
+    suite.shot("nothing_pasted")
+    app.close_warning()
+    assert app.copy_all() == as_lines(words), "an empty clipboard changed the list"
+
+
 def import_file(app, name):
     app.click(248 + 45, 463 + 27)  # 导入词根
     dialog = wait_for(lambda: Screen.windows("Open|打开"), 20, "the open dialog")[0]
@@ -307,14 +400,14 @@ def test_optimise_and_delete_selected(suite):
                                    ("韩版", "5"), ("雪纺", "6")]))
     Screen.move(*app.at(120, 300))
     Screen.key("ctrl+v")
-    app.root_word_menu(1)  # 词根优化
+    app.root_word_menu("词根优化")
     suite.shot("optimised")
     # Longest first; words of one length in the reverse of their order before.
     assert app.copy_all() == as_lines([("连衣裙女", "20"), ("雪纺", "6"), ("韩版", "5"), ("修身", "40")])
     Screen.click(*app.list_row(1))
     Screen.click(*app.list_row(3), keys="ctrl")
     suite.shot("two_selected")
-    app.root_word_menu(6)  # 删除选中
+    app.root_word_menu("删除选中")
     assert app.copy_all() == as_lines([("雪纺", "6"), ("修身", "40")])
 
 
@@ -324,7 +417,7 @@ def test_weight_dialog(suite):
     Screen.move(*app.at(120, 300))
     Screen.key("ctrl+v")
     Screen.click(*app.list_row(2))
-    app.root_word_menu(2)  # 修改权重: the weight box has the focus
+    app.root_word_menu("修改权重")  # the weight box has the focus
     dialog = wait_for(lambda: Screen.windows("修改权重"), 20, "the weight dialog")[0]
     x, y, w, h = Screen.geometry(dialog)
     Screen.click(x + 45 + 40, y + 65 + 10)
@@ -335,7 +428,7 @@ def test_weight_dialog(suite):
     assert app.copy_all() == as_lines([("连衣裙", "10"), ("修身", "7")])
 
     for word, accepted in (("广告", False), ("新款", True)):
-        app.root_word_menu(3)  # 增加词根
+        app.root_word_menu("增加词根")
         dialog = wait_for(lambda: Screen.windows("增加词根"), 20, "the add dialog")[0]
         x, y, w, h = Screen.geometry(dialog)
         Screen.set_clipboard(word)
@@ -557,6 +650,8 @@ class Suite:
 TESTS = [
     test_second_copy_shows_the_first_and_leaves,
     test_ctrl_v_over_the_list_pastes,
+    test_list_shortcuts_act_only_when_the_keys_are_the_lists,
+    test_a_paste_without_root_words_keeps_the_list,
     test_import_gbk_and_utf8_files,
     test_optimise_and_delete_selected,
     test_weight_dialog,

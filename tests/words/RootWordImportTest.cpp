@@ -33,8 +33,9 @@ TEST(ImportRootWords, Formats) {
         {"text after the digits", "a\t12abc\r\n", {"a:12"}},
         {"tab without digits is plain", "a\tb\r\nc\r\n", {"a\tb:1", "c:1"}},
         {"empty word skipped", "\t5\r\nb\t3\r\n", {"b:3"}},
-        {"empty text", "", {}},
-        {"only line ends", "\r\n\r\n", {}},
+        // Nothing usable: the list stays as it was.
+        {"empty text", "", {"old:1"}},
+        {"only line ends", "\r\n\r\n", {"old:1"}},
         {"repeated plain word", "a\r\nb\r\na\r\n", {"a:1", "b:1"}},
         {"case matters for repeats", "a\r\nA\r\n", {"a:1", "A:1"}},
         {"spaces kept", " a \r\n", {" a :1"}},
@@ -142,7 +143,7 @@ TEST(PasteRootWords, ReplacesTheList) {
         std::string text;
         std::vector<std::string> expected;
     } cases[] = {
-        {"empty clipboard", "", {}},
+        {"empty clipboard", "", {"old:1:5"}},
         {"weighted", Gbk("连衣裙\t100\r\n修身\t50\r\n"), {"连衣裙:100", "修身:50"}},
         {"plain without final line end", "a\r\nb", {"a:1", "b:1"}},
         {"LF lines", "a\nb\n", {"a:1", "b:1"}},
@@ -157,6 +158,44 @@ TEST(PasteRootWords, ReplacesTheList) {
                 expected.push_back(row);
         }
         EXPECT_EQ(ShowRows(list), NumberedRows(expected)) << c.name;
+    }
+}
+
+// A text that yields no usable root word replaces nothing: the list keeps its
+// rows, shares, current row and selection, and the caller learns that no word
+// came (to say so).
+TEST(RootWordImport, NothingUsableLeavesTheListAsItWas) {
+    const struct {
+        const char* name;
+        std::string text;
+        std::size_t words; // loaded
+    } cases[] = {
+        {"empty", "", 0},
+        {"line ends only", "\r\n\n\r", 0},
+        {"NUL first", std::string("\0a\r\n", 4), 0},
+        {"banned words only", Gbk("广告\r\n违规\r\n"), 0},
+        {"weighted, banned only", Gbk("广告\t5\r\n违规\t7\r\n"), 0},
+        {"weighted, no word before the tab", "\t5\r\n\t7\r\n", 0},
+        {"one usable word", Gbk("广告\r\n新款\r\n"), 1},
+    };
+    const BannedWordList banned = BannedWordList::FromText(Gbk("广告\r\n违规\r\n"));
+    const std::string old = NumberedRows({"a:5:12", "b:9:3"});
+    for (const auto& c : cases) {
+        for (const bool paste : {false, true}) {
+            MemoryRowTable list = MakeRootWordList({"a:5:12", "b:9:3"});
+            list.SetCurrentRow(2);
+            list.SelectRow(1);
+            const std::size_t loaded =
+                paste ? PasteRootWords(c.text, banned, list) : ImportRootWords(c.text, banned, list);
+            const std::string how = std::string(c.name) + (paste ? " (paste)" : " (import)");
+            EXPECT_EQ(loaded, c.words) << how;
+            EXPECT_EQ(static_cast<std::size_t>(list.RowCount()), c.words ? c.words : 2u) << how;
+            if (c.words > 0)
+                continue;
+            EXPECT_EQ(ShowRows(list), old) << how;
+            EXPECT_EQ(list.CurrentRow(), 2) << how;
+            EXPECT_EQ(list.SelectedRows(), std::vector<int>{1}) << how;
+        }
     }
 }
 

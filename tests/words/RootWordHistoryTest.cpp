@@ -163,8 +163,13 @@ void EditWeight(MemoryRowTable& list, RootWordHistory& history, int edit) {
 
 TEST(RootWordHistory, HoldsTheNewestHundredStepsAndDropsTheOldest) {
     std::vector<std::string> rows;
-    for (int i = 0; i < 50; ++i)
-        rows.push_back("w" + std::to_string(i) + ":0");
+    for (int i = 0; i < 50; ++i) {
+        // Appended, not "w" + ...: GCC 12 at -O3 warns wrongly about the prepend.
+        std::string row = "w";
+        row += std::to_string(i);
+        row += ":0";
+        rows.push_back(row);
+    }
     MemoryRowTable list = MakeRootWordList(rows);
     RootWordHistory history;
     std::vector<std::string> states{ShowRows(list)}; // states[n]: after edit n

@@ -92,13 +92,25 @@ private:
     std::thread m_thread;
 };
 
+// The root-word list's columns on a test host, and the row table the
+// commands see over it.
+struct TestRootWords {
+    explicit TestRootWords(HWND host) {
+        DuiListViewOptions options;
+        options.singleSelection = false;
+        view.Create(host, {10, 10, 237, 300}, options);
+        for (const char* caption : {"ID", "商品词根", "权重", "几率"})
+            view.InsertColumn(0, Utf8ToGbk(caption), 50);
+    }
+    ~TestRootWords() { view.Destroy(); }
+    DuiListView view;
+    ListViewRowTable list{view};
+};
+
 TEST(RootWordPaste, ABusyClipboardLeavesTheListAsItWas) {
     TestHost h;
-    DuiListView view;
-    view.Create(h.hwnd(), {10, 10, 237, 300});
-    for (const char* caption : {"ID", "商品词根", "权重", "几率"})
-        view.InsertColumn(0, Utf8ToGbk(caption), 50);
-    ListViewRowTable list(view);
+    TestRootWords words(h.hwnd());
+    ListViewRowTable& list = words.list;
     AppendRootWord(list, "a", "5");
     AppendRootWord(list, "b", "9");
     RootWordMenu menu;
@@ -117,7 +129,6 @@ TEST(RootWordPaste, ABusyClipboardLeavesTheListAsItWas) {
     ASSERT_EQ(list.RowCount(), 1);
     EXPECT_EQ(list.CellText(1, kWordColumn), "c");
     EXPECT_EQ(list.CellText(1, kWeightColumn), "7");
-    view.Destroy();
 }
 
 // Puts data of one format alone on the clipboard (none: an empty clipboard).
@@ -148,13 +159,8 @@ std::vector<std::uint8_t> OnePixelDib() {
 
 TEST(RootWordPaste, AClipboardWithoutAUsableWordLeavesTheListAndSaysSo) {
     TestHost h;
-    DuiListView view;
-    DuiListViewOptions options;
-    options.singleSelection = false;
-    view.Create(h.hwnd(), {10, 10, 237, 300}, options);
-    for (const char* caption : {"ID", "商品词根", "权重", "几率"})
-        view.InsertColumn(0, Utf8ToGbk(caption), 50);
-    ListViewRowTable list(view);
+    TestRootWords words(h.hwnd());
+    ListViewRowTable& list = words.list;
     AppendRootWord(list, "a", "5", "12");
     AppendRootWord(list, "b", "9", "3");
     list.SetSelection(2, {1});
@@ -178,7 +184,6 @@ TEST(RootWordPaste, AClipboardWithoutAUsableWordLeavesTheListAndSaysSo) {
         EXPECT_EQ(list.CurrentRow(), 2) << c.name;
         EXPECT_EQ(list.SelectedRows(), std::vector<int>{1}) << c.name;
     }
-    view.Destroy();
 }
 
 // ---- Undo and redo through the menu ----
@@ -212,13 +217,9 @@ void CALLBACK ClickMenuRow(HWND, UINT, UINT_PTR id, DWORD) {
 
 TEST(RootWordMenu, UndoAndRedoStandAtTheTopGreyedWhileThereIsNoStep) {
     TestHost h;
-    DuiListView view;
-    DuiListViewOptions options;
-    options.singleSelection = false;
-    view.Create(h.hwnd(), {10, 10, 237, 300}, options);
-    for (const char* caption : {"ID", "商品词根", "权重", "几率"})
-        view.InsertColumn(0, Utf8ToGbk(caption), 50);
-    ListViewRowTable list(view);
+    TestRootWords words(h.hwnd());
+    DuiListView& view = words.view;
+    ListViewRowTable& list = words.list;
     AppendRootWord(list, "a", "5", "12");
     AppendRootWord(list, "b", "9", "3");
     AppendRootWord(list, "c", "1", "0");
@@ -276,7 +277,6 @@ TEST(RootWordMenu, UndoAndRedoStandAtTheTopGreyedWhileThereIsNoStep) {
     EXPECT_EQ(list.SelectedRows(), (std::vector<int>{3, 1}));
     EXPECT_TRUE(view.IsRowSelected(1));
     EXPECT_FALSE(view.IsRowSelected(2));
-    view.Destroy();
 }
 
 // ---- The weight dialog ----

@@ -1,6 +1,6 @@
 // Writing a whole file so that a reader never sees half of it: the bytes go
-// to a temporary file beside it, which then takes the file's name in one
-// rename. A failed write leaves any older file as it was.
+// to a temporary file beside it, flushed to the disk, which then takes the
+// file's name in one rename. A failed write leaves any older file as it was.
 #pragma once
 
 #include <filesystem>

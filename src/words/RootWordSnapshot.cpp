@@ -109,8 +109,7 @@ RootWordSnapshot RootWordSnapshot::Capture(const RowTable& list, const RootWordS
     return snapshot;
 }
 
-void RootWordSnapshot::RestoreTo(RowTable& list) const {
-    list.DeleteAllRows();
+void RootWordSnapshot::ForEachRow(const std::function<void(std::span<const std::string_view>)>& visit) const {
     std::array<char, 16> digits;
     std::array<std::string_view, 1 + RootWordBlock::kCellsPerRow> cells;
     auto otherId = m_otherIds.begin();
@@ -124,9 +123,14 @@ void RootWordSnapshot::RestoreTo(RowTable& list) const {
                 cells[0] = NumberText(row, digits);
             for (int cell = 0; cell < RootWordBlock::kCellsPerRow; ++cell)
                 cells[static_cast<std::size_t>(cell + 1)] = block->Cell(inBlock, cell);
-            list.AppendRow(cells);
+            visit(cells);
         }
     }
+}
+
+void RootWordSnapshot::RestoreTo(RowTable& list) const {
+    list.DeleteAllRows();
+    ForEachRow([&list](std::span<const std::string_view> cells) { list.AppendRow(cells); });
     list.SetSelection(m_currentRow, m_selection);
     if (m_currentRow > 0)
         list.EnsureVisible(m_currentRow);

@@ -18,7 +18,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -60,6 +62,10 @@ public:
     bool SameRows(const RootWordSnapshot& other) const;
 
     int RowCount() const { return m_rowCount; }
+    int CurrentRow() const { return m_currentRow; }
+    const std::vector<int>& Selection() const { return m_selection; }
+    // Calls `visit` with each row's cells in order: ID, word, weight, share.
+    void ForEachRow(const std::function<void(std::span<const std::string_view>)>& visit) const;
     const std::vector<BlockPointer>& Blocks() const { return m_blocks; }
     // The memory the snapshot holds besides its blocks.
     std::size_t OwnBytes() const;

@@ -81,7 +81,7 @@ DuiButtonOptions CommandButtonFont() {
 
 } // namespace
 
-bool MainWindow::Create(HINSTANCE instance, bool animate) {
+bool MainWindow::Create(HINSTANCE instance, bool animate, const WorkingState* state) {
     if (!RegisterFormClass(instance, &MainWindow::FormProc))
         return false;
     m_window = CreateWindowExW(0, kFormClass, kCaption, WS_POPUP | WS_SYSMENU | WS_MINIMIZEBOX, kMainLeft,
@@ -102,6 +102,8 @@ bool MainWindow::Create(HINSTANCE instance, bool animate) {
         BuildControls();
         WireCommands();
         m_frame.Visible(false);
+        if (state)
+            ApplyState(*state);
     }
     m_host.RepaintAll();
     m_host.CloseAnimation(DuiAnimation::SwellThenShrink);

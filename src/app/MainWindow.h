@@ -22,6 +22,8 @@
 #include "app/ResultCommands.h"
 #include "app/RootWordMenu.h"
 #include "app/RunController.h"
+#include "app/state/WorkingState.h"
+#include "app/state/WorkingStateSaver.h"
 #include "toolkit/controls/DuiBalloon.h"
 #include "toolkit/controls/DuiEdit.h"
 #include "toolkit/controls/DuiGroupBox.h"
@@ -34,6 +36,10 @@
 #include "toolkit/core/DuiWindow.h"
 
 #include <array>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
 #include <string>
 
 // Where the main window stands and how large it is.
@@ -53,9 +59,16 @@ public:
     MainWindow(const MainWindow&) = delete;
     MainWindow& operator=(const MainWindow&) = delete;
 
-    // Makes the window and everything in it and shows it (with its opening
-    // animation, or at once); false when the window or its host cannot be made.
-    bool Create(HINSTANCE instance, bool animate = true);
+    // Makes the window and everything in it, fills it with a kept working
+    // state when there is one and shows it (with its opening animation, or at
+    // once); false when the window or its host cannot be made.
+    bool Create(HINSTANCE instance, bool animate = true, const WorkingState* state = nullptr);
+    // From now on the working state is written to `file` a moment after each
+    // change (checked once a second) and when the window closes.
+    void KeepState(std::filesystem::path file);
+    // The working state as the window holds it now. The root words share
+    // their blocks with the undo history: nothing is copied row by row.
+    std::shared_ptr<WorkingState> CaptureState();
     // For a second copy of the program: brings the running copy's window to
     // the front, restored if it was minimised.
     static void ShowRunningCopy();
@@ -84,6 +97,23 @@ private:
     void BuildBoxes();
     void BuildButtons();
     void BuildHelpIcons();
+
+    // MainWindowState.cpp: the working state.
+    // What tells whether the state changed since it was last handed over.
+    struct StateMarks {
+        std::uint64_t rootWords = 0;
+        std::array<std::uint64_t, 6> boxes{}; // main words, the four settings, results
+        std::string resultHeader;
+        bool topMost = false;
+        std::optional<WindowPlace> window;
+        bool operator==(const StateMarks&) const = default;
+    };
+    void ApplyState(const WorkingState& state);
+    StateMarks CurrentStateMarks();
+    static void CALLBACK OnStateTimer(HWND window, UINT, UINT_PTR, DWORD) noexcept;
+    void SaveStateIfChanged();
+    // At close: hands the state over and waits until it is written.
+    void SaveStateAndWait();
 
     // MainWindowCommands.cpp: what the controls do.
     void WireCommands();
@@ -131,4 +161,8 @@ private:
     RunController m_run;
     bool m_startSecondPress = false; // the start button's press is a double click's second
     ResultCommands m_resultCommands;
+    std::unique_ptr<WorkingStateSaver> m_stateSaver;
+    StateMarks m_savedMarks;
+    std::optional<WindowPlace> m_lastPlace; // the window's place when it was last not minimised
+    bool m_saveFailureShown = false;
 };

@@ -59,13 +59,15 @@ bool MenuOrMessageBoxOpen() {
 } // namespace
 
 LRESULT CALLBACK MainWindow::FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
+    auto* self = reinterpret_cast<MainWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     if (message == WM_CLOSE) {
-        // Closing ends the program at once, a run included: nothing is kept
-        // between sessions, so there is nothing to tear down.
+        // Closing ends the program at once, a run included, once the working
+        // state is on the disk: there is nothing else to tear down.
+        if (self)
+            self->SaveStateAndWait();
         TerminateProcess(GetCurrentProcess(), 0);
         return 0;
     }
-    auto* self = reinterpret_cast<MainWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     if (self && message == kMsgListShortcut) {
         self->OnListShortcut(ListShortcut(wParam));
         return 0;
@@ -87,7 +89,8 @@ void MainWindow::WireCommands() {
                   .lengthMin = &m_lengthMin,
                   .lengthMax = &m_lengthMax,
                   .positionMin = &m_positionMin,
-                  .positionMax = &m_positionMax});
+                  .positionMax = &m_positionMax,
+                  .sharesShown = [this] { m_rootWordMenu.ListChangedOutside(); }});
     m_resultCommands.Attach(m_window, m_results);
     m_start.SetEventHandler(DuiEvtClick, Do([this] {
         m_run.OnStartClick(m_startSecondPress ? StartClick::SecondOfDouble : StartClick::Single);

@@ -40,3 +40,11 @@ std::wstring DesktopFolder() {
         return {};
     return path;
 }
+
+std::filesystem::path WorkingStatePath() {
+    wchar_t path[MAX_PATH] = {};
+    if (FAILED(SHGetFolderPathW(nullptr, CSIDL_APPDATA, nullptr, SHGFP_TYPE_CURRENT, path)))
+        return {};
+    return std::filesystem::path(path) / L"\u6807\u9898\u7ec4\u5408\u5668" // 标题组合器
+           / L"\u5de5\u4f5c\u72b6\u6001.dat";                            // 工作状态.dat
+}

@@ -1,5 +1,5 @@
-// The files the program finds beside itself: the banned words ("违规词.txt")
-// and its help text ("使用说明.txt").
+// The files the program finds beside itself (the banned words, "违规词.txt",
+// and its help text, "使用说明.txt") and the one it keeps for the user.
 #pragma once
 
 #include "words/BannedWordList.h"
@@ -16,6 +16,10 @@ BannedWordList LoadBannedWords();
 
 // The help text beside the program; empty when it is not there.
 std::filesystem::path HelpTextPath();
+
+// Where the working state is kept: "标题组合器\工作状态.dat" in the user's
+// application-data folder; empty when that folder cannot be told.
+std::filesystem::path WorkingStatePath();
 
 // The user's desktop, where the file dialogs start; empty when it cannot be told.
 std::wstring DesktopFolder();

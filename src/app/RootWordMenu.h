@@ -44,6 +44,11 @@ public:
     void ReorderByWeight();
     void ReorderByShare();
 
+    // The list was written outside the commands (a run's shares, a state
+    // restored at start-up): the history reads it again, without a step.
+    void ListChangedOutside() { m_history.Observe(*m_list); }
+    const RootWordHistory& History() const { return m_history; }
+
 private:
     // Runs a command that changes the list as an undo step.
     void Change(const std::function<void()>& command);

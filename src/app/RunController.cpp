@@ -299,6 +299,8 @@ void RunController::ShowResults(RunEnding ending) {
     for (int row = 1; row <= rows; ++row)
         list.SetCellText(row, kShareColumn, results.shares[std::size_t(row - 1)], false);
     list.Redraw();
+    if (m_controls.sharesShown)
+        m_controls.sharesShown();
     m_progress.Position(0);
     ShowPhase(TitleRunPhase::Idle);
 }

@@ -33,6 +33,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -60,6 +61,8 @@ struct RunControls {
     DuiEdit* positionMax = nullptr;
     // Where the run's progress bar goes, over the idle one.
     DuiRect progressRect{6, 519, 638, 12};
+    // Called when a run's shares have been written into the root-word list.
+    std::function<void()> sharesShown;
 };
 
 // Which click of the start button this is.

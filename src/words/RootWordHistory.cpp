@@ -56,6 +56,7 @@ void RootWordHistory::Change(RowTable& list, const std::function<void()>& comman
     RootWordSnapshot after = RootWordSnapshot::Capture(list, &before);
     const bool changed = !after.SameRows(before);
     m_latest = std::move(after);
+    ++m_revision;
     if (!changed)
         return;
     m_undo.push_back(std::move(before));
@@ -82,7 +83,13 @@ void RootWordHistory::Step(RowTable& list, std::vector<RootWordSnapshot>& from,
     to.push_back(RootWordSnapshot::Capture(list, &m_latest));
     m_latest = std::move(from.back());
     from.pop_back();
+    ++m_revision;
     m_latest.RestoreTo(list);
+}
+
+void RootWordHistory::Observe(const RowTable& list) {
+    m_latest = RootWordSnapshot::Capture(list, &m_latest);
+    ++m_revision;
 }
 
 std::vector<const RootWordSnapshot*> RootWordHistory::States(std::size_t firstStep) const {

@@ -26,6 +26,7 @@
 #include "words/RowTable.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -51,6 +52,16 @@ public:
     bool Undo(RowTable& list);
     bool Redo(RowTable& list);
 
+    // The list changed outside a command (a run wrote its shares, or the list
+    // was filled at start-up): it is read again as the latest state, sharing
+    // every block it still holds. No step is made.
+    void Observe(const RowTable& list);
+    // The list as the history saw it last: after the last command, undo, redo
+    // or Observe. Its blocks never change, so another thread may read a copy.
+    const RootWordSnapshot& Latest() const { return m_latest; }
+    // Moves on whenever Latest() may have changed.
+    std::uint64_t Revision() const { return m_revision; }
+
     // The memory the states hold, each block once.
     std::size_t HeldBytes() const;
 
@@ -67,5 +78,6 @@ private:
     std::vector<RootWordSnapshot> m_undo;
     std::vector<RootWordSnapshot> m_redo;
     RootWordSnapshot m_latest;
+    std::uint64_t m_revision = 0;
     bool m_changing = false;
 };

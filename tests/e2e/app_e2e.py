@@ -12,11 +12,15 @@ test saves a screenshot into the output folder.
                --wine-run build/win64/wine-run --out DIR [TEST ...]
 
 The main window stands at (50, 50): a control's screen point is its place in
-the window plus (50, 50). The X keyboard focus follows the pointer (there is no
+the window plus (50, 50). The program keeps its working state in the Wine
+prefix's application-data folder; a test's copy starts without one unless the
+test starts it again over what an earlier copy kept. The X keyboard focus follows the pointer (there is no
 window manager), so keys go to the window under the pointer.
 """
 import argparse
+import glob
 import os
+import re
 import shutil
 import subprocess
 import struct
@@ -161,7 +165,10 @@ class App:
                 f.write(data)
         self.process = None
 
-    def start(self, wait=True):
+    def start(self, wait=True, kept_state=False):
+        """Starts the program; without kept_state, as on a machine where it never ran."""
+        if not kept_state:
+            shutil.rmtree(self.suite.state_folder(), ignore_errors=True)
         self.process = subprocess.Popen([self.suite.wine_run, self.exe], stdout=subprocess.DEVNULL,
                                         stderr=subprocess.DEVNULL)
         if wait:
@@ -610,6 +617,84 @@ def test_closing_during_a_run_ends_the_program(suite):
     assert not Screen.windows(TITLE), "a window of the program is still there"
 
 
+def main_word_box_text(app):
+    Screen.set_clipboard("")
+    app.click(120, 100)
+    Screen.key("ctrl+a", "ctrl+c")
+    return Screen.clipboard()
+
+
+def setting_box_text(app, x, y):
+    Screen.set_clipboard("")
+    app.click(x + 25, y + 11)
+    Screen.key("ctrl+a", "ctrl+c")
+    return Screen.clipboard()
+
+
+def close_window(app):
+    app.click(650 - 5 - 12 - 28 + 14, 7 + 9)  # the caption's close button
+    code = app.process.wait(timeout=20)
+    assert code == 0, f"the program ended with {code}"
+
+
+def test_the_working_state_survives_a_close(suite):
+    app = suite.app().start()
+    app.paste_words(weighted_words(40))
+    app.enter_main_words("连衣裙", typed="--30")
+    app.click(118 + 25, 463 + 11)  # 标题字符长度, from
+    Screen.key("ctrl+a")
+    Screen.type("40")
+    menu_button = app.at(650 - 5 - 12 - 28 * 3 + 14, 7 + 9)
+    Screen.click(*menu_button)
+    time.sleep(0.5)
+    Screen.click(menu_button[0] + 40, menu_button[1] + 8 + 11)  # 窗口置顶
+    time.sleep(0.5)
+    app.start_button()
+    titles = app.wait_for_results(30, seconds=10)
+    words = app.copy_all()
+    suite.shot("before_close")
+    close_window(app)
+
+    again = suite.app().start(kept_state=True)
+    suite.shot("restarted")
+    assert again.copy_all() == words, "the root words were not kept"
+    assert main_word_box_text(again) == "连衣裙--30", "the main words were not kept"
+    assert setting_box_text(again, 118, 463) == "40", "the length setting was not kept"
+    assert again.results() == titles, "the titles were not kept"
+    assert suite.top_most() == "1", "the window no longer stays on top"
+
+
+def test_the_working_state_survives_a_kill(suite):
+    app = suite.app().start()
+    app.paste_words(weighted_words(20))
+    words = app.copy_all()
+    time.sleep(3)
+    app.process.kill()
+    app.process.wait(timeout=20)
+    again = suite.app().start(kept_state=True)
+    assert again.copy_all() == words, "the root words pasted 3 s before the kill were lost"
+
+
+def test_a_damaged_state_file_is_set_aside(suite):
+    folder = suite.state_folder()
+    shutil.rmtree(folder, ignore_errors=True)
+    os.makedirs(folder)
+    damaged = b"TitleComposer working state 1\nmain-words 11\n\xc1\xac\xd2\xc2"
+    with open(os.path.join(folder, "工作状态.dat"), "wb") as f:
+        f.write(damaged)
+    app = suite.app().start(kept_state=True)
+    wait_for(lambda: Screen.windows("提示信息"), 10, "the message about the state file")
+    suite.shot("damaged_state")
+    app.close_warning()
+    kept = [name for name in os.listdir(folder) if name.startswith("工作状态 ")]
+    assert len(kept) == 1, f"the damaged file was not set aside: {os.listdir(folder)}"
+    with open(os.path.join(folder, kept[0]), "rb") as f:
+        assert f.read() == damaged, "the damaged file was not kept as it was"
+    assert app.copy_all() == "", "the program did not start empty"
+    app.paste_words(weighted_words(20))
+    assert app.copy_all(), "the program does not work after the message"
+
+
 class Suite:
     def __init__(self, exe, probe, titlegen, wine_run, out):
         self.exe = exe
@@ -625,6 +710,14 @@ class Suite:
         app = App(self, files)
         self.apps.append(app)
         return app
+
+    def state_folder(self):
+        """Where the program keeps its working state: %APPDATA%\\标题组合器 in the prefix."""
+        with open(self.wine_run, encoding="utf-8") as f:
+            prefix = re.search(r'WINEPREFIX="([^"]+)"', f.read()).group(1)
+        users = glob.glob(os.path.join(prefix, "drive_c", "users", "*", "AppData", "Roaming"))
+        users = [u for u in users if "/Public/" not in u]
+        return os.path.join(users[0], TITLE)
 
     def top_most(self):
         """Whether the main window stays on top, as Windows tells any program."""
@@ -664,6 +757,9 @@ TESTS = [
     test_too_few_root_words,
     test_stop_a_long_run,
     test_closing_during_a_run_ends_the_program,
+    test_the_working_state_survives_a_close,
+    test_the_working_state_survives_a_kill,
+    test_a_damaged_state_file_is_set_aside,
 ]
 
 

@@ -144,6 +144,34 @@ TEST(RootWordHistory, SharesWrittenByARunBetweenCommandsAreKept) {
     EXPECT_EQ(ShowRows(list), NumberedRows({"a:1:10", "b:2:20", "c:3:30"}));
 }
 
+// What is saved between runs of the program is the latest state: after every
+// command, undo, redo and a run's shares (observed) it is the list as it stands.
+TEST(RootWordHistory, TheLatestStateIsTheListAfterEveryAction) {
+    MemoryRowTable list = MakeRootWordList({"a:1", "b:2"});
+    RootWordHistory history;
+    const std::pair<const char*, std::function<void()>> actions[] = {
+        {"observe at start", [&] { history.Observe(list); }},
+        {"add", [&] { history.Change(list, [&] { AppendRootWord(list, "c", "3"); }); }},
+        {"a run's shares, observed",
+         [&] {
+             for (int row = 1; row <= list.RowCount(); ++row)
+                 list.SetCellText(row, kShareColumn, std::to_string(row));
+             history.Observe(list);
+         }},
+        {"clear", [&] { history.Change(list, [&] { ClearRootWords(list); }); }},
+        {"undo", [&] { history.Undo(list); }},
+        {"redo", [&] { history.Redo(list); }},
+    };
+    for (const auto& [name, action] : actions) {
+        const std::uint64_t revision = history.Revision();
+        action();
+        EXPECT_GT(history.Revision(), revision) << name;
+        MemoryRowTable latest;
+        history.Latest().RestoreTo(latest);
+        EXPECT_EQ(ShowRows(latest), ShowRows(list)) << name;
+    }
+}
+
 TEST(RootWordHistory, AChangeInsideAChangeIsPartOfIt) {
     MemoryRowTable list = MakeRootWordList({"a:1"});
     RootWordHistory history;

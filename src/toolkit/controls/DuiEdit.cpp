@@ -391,6 +391,7 @@ void DuiEdit::RefreshAfterEdit(const LayoutSignature& before, int line) {
 }
 
 void DuiEdit::Changed() {
+    ++m_revision;
     if (!m_changeHandler)
         return;
     // A copy: the handler may replace itself.

@@ -98,6 +98,8 @@ public:
     DuiEditInputMode InputMode(std::optional<DuiEditInputMode> value = std::nullopt);
     // Called after every change of the text, by the user or by SetText.
     void SetChangeHandler(DuiEditChangeHandler handler) { m_changeHandler = std::move(handler); }
+    // Moves on with every change of the text, as the change handler is called.
+    std::uint64_t Revision() const { return m_revision; }
 
     EditPosition Caret() const { return m_caret; }
     EditPosition Anchor() const { return m_anchor; }
@@ -228,6 +230,7 @@ private:
     DuiRect m_textRect;  // in the image
     DuiRect m_caretRect; // in the image, offsets applied
     DuiEditChangeHandler m_changeHandler;
+    std::uint64_t m_revision = 0;
     DuiScrollBar m_verticalBar;
     DuiScrollBar m_horizontalBar;
 

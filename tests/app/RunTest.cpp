@@ -179,6 +179,26 @@ TEST_F(RunTest, ARunMakesTheTitlesAskedForAndShowsThemWhenItEnds) {
     }
 }
 
+// What is kept for the next start after a run is what the window shows: the
+// titles, the header and the list with the run's shares.
+TEST_F(RunTest, TheKeptStateAfterARunIsWhatTheWindowShows) {
+    FillList(30);
+    ASSERT_TRUE(RunToEnd("连衣裙--50"));
+    const std::shared_ptr<WorkingState> state = w().CaptureState();
+    EXPECT_EQ(state->results, w().ResultBox().Text());
+    EXPECT_EQ(state->resultHeader, w().ResultHeader().ColumnText(2));
+    EXPECT_EQ(state->mainWords, Gbk("连衣裙--50"));
+    EXPECT_EQ(state->Setting(WorkingSetting::LengthMin), "58");
+    DuiListView& list = w().RootWordList();
+    ASSERT_EQ(state->rootWords.RowCount(), list.RowCount());
+    int row = 0;
+    state->rootWords.ForEachRow([&](std::span<const std::string_view> cells) {
+        ++row;
+        for (int column = kIdColumn; column <= kShareColumn; ++column)
+            EXPECT_EQ(cells[std::size_t(column - 1)], list.CellText(row, column)) << row << ", " << column;
+    });
+}
+
 TEST_F(RunTest, AStopShowsTheTitlesMadeSoFarAndClosesTheWorkersMessage) {
     // With the main word anywhere in 1-15, one attempt in fifteen leaves it
     // out: 1999 titles in 1999 attempts cannot be had, so the first line

@@ -69,6 +69,11 @@ public:
     // The working state as the window holds it now. The root words share
     // their blocks with the undo history: nothing is copied row by row.
     std::shared_ptr<WorkingState> CaptureState();
+    // What the once-a-second check runs: when anything changed since the
+    // state was last handed over, a new one goes to the saving thread.
+    void SaveStateIfChanged();
+    // What closing runs: hands the state over and waits until it is written.
+    void SaveStateAndWait();
     // For a second copy of the program: brings the running copy's window to
     // the front, restored if it was minimised.
     static void ShowRunningCopy();
@@ -111,9 +116,6 @@ private:
     void ApplyState(const WorkingState& state);
     StateMarks CurrentStateMarks();
     static void CALLBACK OnStateTimer(HWND window, UINT, UINT_PTR, DWORD) noexcept;
-    void SaveStateIfChanged();
-    // At close: hands the state over and waits until it is written.
-    void SaveStateAndWait();
 
     // MainWindowCommands.cpp: what the controls do.
     void WireCommands();

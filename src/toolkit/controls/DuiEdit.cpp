@@ -144,7 +144,8 @@ void DuiEdit::OnCreate() {
             DuiScrollBarOptions options{.maximum = 0,
                                         .lineStep = std::max(1, int(m_text.LineHeight())),
                                         .orientation = b.orientation,
-                                        .visible = HasScrollBar(m_scrollBars, b.flag)};
+                                        .visible = b.flag == DuiEditScrollBars::Vertical &&
+                                                   HasScrollBar(m_scrollBars, b.flag)};
             const DuiRect place{Rect().x, Rect().y, kBarThickness, kBarThickness};
             if (!b.bar.Create(this, place, options))
                 continue;
@@ -174,6 +175,7 @@ void DuiEdit::OnDestroy() {
     m_font.Reset();
     m_textBrush.reset();
     m_verticalOffset = m_horizontalOffset = 0;
+    m_horizontalBarShown = false;
     m_caret = m_anchor = {};
     m_changeHandler = nullptr;
 }
@@ -273,10 +275,9 @@ void DuiEdit::LayOut() {
         r.height -= 1;
     if (HasScrollBar(m_scrollBars, DuiEditScrollBars::Vertical))
         r.width -= kBarThickness;
-    if (HasScrollBar(m_scrollBars, DuiEditScrollBars::Horizontal))
-        r.height -= kBarThickness;
     r.width = std::max(r.width, 0.0f);
-    r.height = std::max(r.height, 0.0f);
+    m_heightWithoutBar = std::max(r.height, 0.0f);
+    r.height = std::max(r.height - (m_horizontalBarShown ? kBarThickness : 0.0f), 0.0f);
     m_textRect = r;
     m_text.SetWrapWidth(Wraps() ? std::max(r.width, 1.0f) : 0.0f);
     m_text.Layout();
@@ -309,6 +310,17 @@ void DuiEdit::ClampOffsets() {
 }
 
 void DuiEdit::UpdateScrollBars() {
+    // The horizontal bar comes and goes with a line wider than the text; its
+    // room is the text's when it is hidden. The width, which decides whether
+    // the bar is needed, stays the same either way.
+    const bool wanted = HasScrollBar(m_scrollBars, DuiEditScrollBars::Horizontal) && HorizontalLimit() > 0;
+    if (wanted != m_horizontalBarShown && m_horizontalBar.IsAttached()) {
+        m_horizontalBarShown = wanted;
+        m_textRect.height = std::max(m_heightWithoutBar - (wanted ? kBarThickness : 0.0f), 0.0f);
+        m_horizontalBar.Visible(wanted);
+        PlaceScrollBars();
+        ClampOffsets();
+    }
     // The bars repaint only their images: the box's own repaint, which
     // always follows, composes them with it and presents them once.
     const struct {
@@ -377,7 +389,7 @@ void DuiEdit::AfterMove() {
 
 DuiEdit::LayoutSignature DuiEdit::Signature() const {
     const EditTextModel& model = m_text.Model();
-    return {model.LineCount(), model.TotalHeight(), m_verticalOffset, m_horizontalOffset};
+    return {model.LineCount(), model.TotalHeight(), m_verticalOffset, m_horizontalOffset, m_textRect.height};
 }
 
 void DuiEdit::RefreshAfterEdit(const LayoutSignature& before, int line) {

@@ -209,6 +209,7 @@ private:
         double height = 0;
         float verticalOffset = 0;
         float horizontalOffset = 0;
+        float textHeight = 0; // less while the horizontal bar is shown
         friend bool operator==(const LayoutSignature&, const LayoutSignature&) = default;
     };
     LayoutSignature Signature() const;
@@ -223,6 +224,10 @@ private:
     DuiBorder m_border = BorderColour(0x50000000);
     bool m_multiLine = false;
     DuiEditScrollBars m_scrollBars = DuiEditScrollBars::None;
+    // A box with a horizontal bar shows it only while a line is wider than
+    // the text; the text takes the bar's room otherwise.
+    bool m_horizontalBarShown = false;
+    float m_heightWithoutBar = 0; // the text's height with no horizontal bar
     EditPosition m_caret;
     EditPosition m_anchor;
     float m_verticalOffset = 0;

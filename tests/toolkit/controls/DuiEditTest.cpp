@@ -15,6 +15,7 @@
 #include <imm.h>
 
 #include <atomic>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -505,6 +506,36 @@ TEST_F(EditBoxes, LongLinesWrapWithoutAHorizontalBar) {
     const float startY = edit.CaretRect().y;
     edit.Select({1, int(longLine.size())}, {1, int(longLine.size())});
     EXPECT_GT(edit.CaretRect().y, startY);
+}
+
+// With both bars, the horizontal one is there only while a line is wider than
+// the text, set or typed; the text has its room otherwise.
+TEST_F(EditBoxes, TheHorizontalBarShowsOnlyForALineWiderThanTheBox) {
+    const std::string wide(60, 'w');
+    Make({.text = "short", .multiLine = true, .scrollBars = DuiEditScrollBars::Both}, {20, 20, 120, 100});
+    Focus();
+    const float fullHeight = edit.TextRect().height;
+    const struct {
+        const char* step;
+        std::function<void()> act;
+        bool shown;
+    } steps[] = {
+        {"short text", [] {}, false},
+        {"a wide line set", [&] { edit.SetText("short\r\n" + wide); }, true},
+        {"short text set again", [&] { edit.SetText("x"); }, false},
+        {"a line typed wider than the box", [&] { Type(wide); }, true},
+        {"the text taken away", [&] { edit.SetText(""); }, false},
+    };
+    for (const auto& step : steps) {
+        step.act();
+        PumpMessages();
+        EXPECT_EQ(edit.HorizontalBar().Visible(), step.shown) << step.step;
+        EXPECT_TRUE(edit.VerticalBar().Visible()) << step.step;
+        if (step.shown)
+            EXPECT_LT(edit.TextRect().height, fullHeight) << step.step;
+        else
+            EXPECT_FLOAT_EQ(edit.TextRect().height, fullHeight) << step.step;
+    }
 }
 
 TEST_F(EditBoxes, SelectedTextIsWhiteOnTheSelectionColour) {

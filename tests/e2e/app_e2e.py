@@ -503,6 +503,13 @@ def test_compose_copy_shuffle_and_save(suite):
         Screen.key("ctrl+c")
         assert Screen.clipboard() == shuffled[0], f"a triple click at {x} copied {Screen.clipboard()!r}"
     suite.shot("one_title_selected")
+    # A press at the start of the first title, then Shift and a press at the start of the third.
+    Screen.click(*app.at(253, 56 + 2 + 7))
+    Screen.click(*app.at(253, 56 + 2 + 7 + 2 * 14), keys="shift")
+    Screen.set_clipboard("")
+    Screen.key("ctrl+c")
+    two = shuffled[0] + "\r\n" + shuffled[1] + "\r\n"
+    assert Screen.clipboard() == two, f"shift+click copied {Screen.clipboard()!r}"
 
     app.click(551 + 45, 463 + 27)  # 保存结果
     dialog = wait_for(lambda: Screen.windows("Save|保存|另存为"), 20, "the save dialog")[0]

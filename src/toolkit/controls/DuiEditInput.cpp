@@ -71,9 +71,17 @@ void DuiEdit::OnButtonDown(WPARAM wParam, LPARAM point) {
     if (!RectContains(m_textRect, x, y))
         return;
     const DWORD now = GetTickCount();
-    m_caret = m_anchor = PositionAt(point);
+    // Shift with a single press moves the caret and keeps the anchor: the
+    // selection reaches from where it began to the press (and on with a drag).
+    const bool extend = wParam != DuiDoubleClickMark && (wParam & MK_SHIFT) != 0 && !Masked();
+    m_caret = PositionAt(point);
+    if (!extend)
+        m_anchor = m_caret;
     m_dragging = false;
-    if (!Masked()) {
+    if (extend) {
+        m_doubleClicked = false;
+        m_dragging = true;
+    } else if (!Masked()) {
         const EditTextModel& model = m_text.Model();
         if (wParam == DuiDoubleClickMark) {
             const auto [from, to] = WordAround(model.LineText(m_caret.line), m_caret.column);

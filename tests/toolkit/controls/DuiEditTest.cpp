@@ -248,6 +248,27 @@ TEST_F(EditBoxes, DoubleClickSelectsAWordAndAThirdPressTheLine) {
     EXPECT_EQ(edit.SelectedText(), "");
 }
 
+// A press with Shift selects from the caret to the press, before it or after
+// it, and a drag from there carries the selection on from the same anchor.
+TEST_F(EditBoxes, ShiftAndAPressSelectsFromTheCaret) {
+    MakeLines("abcdef\r\nghijkl");
+    const float lineHeight = edit.TextModel().LineHeight();
+    Press(TextPoint(1)); // line 1, column 0
+    Release(TextPoint(1));
+    Press(TextPoint(150, lineHeight), MK_LBUTTON | MK_SHIFT); // after the end of line 2
+    Release(TextPoint(150, lineHeight));
+    EXPECT_EQ(edit.SelectedText(), "abcdef\r\nghijkl");
+    Press(TextPoint(1, lineHeight), MK_LBUTTON | MK_SHIFT);
+    EXPECT_EQ(edit.SelectedText(), "abcdef\r\n");
+    SendMessageW(h.hwnd(), WM_MOUSEMOVE, MK_LBUTTON | MK_SHIFT, TextPoint(150));
+    Release(TextPoint(150));
+    EXPECT_EQ(edit.SelectedText(), "abcdef");
+    // Without Shift a press starts again.
+    Press(TextPoint(1, lineHeight));
+    Release(TextPoint(1, lineHeight));
+    EXPECT_EQ(edit.SelectedText(), "");
+}
+
 TEST_F(EditBoxes, DraggingSelectsAndAboveTheTextGoesALineUp) {
     MakeLines("abcdef\r\nghijkl");
     const float lineHeight = edit.TextModel().LineHeight();

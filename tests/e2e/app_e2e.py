@@ -510,6 +510,15 @@ def test_compose_copy_shuffle_and_save(suite):
     Screen.key("ctrl+c")
     two = shuffled[0] + "\r\n" + shuffled[1] + "\r\n"
     assert Screen.clipboard() == two, f"shift+click copied {Screen.clipboard()!r}"
+    # The wheel scrolls the results under the pointer, three titles a notch, with the focus elsewhere.
+    app.click(120, 100)
+    Screen.move(*app.at(300, 200))
+    run("xdotool", "click", "5")
+    time.sleep(0.3)
+    Screen.set_clipboard("")
+    Screen.clicks(*app.at(300, 56 + 2 + 7), 3)
+    Screen.key("ctrl+c")
+    assert Screen.clipboard() == shuffled[3], f"after a wheel notch the first line is {Screen.clipboard()!r}"
 
     app.click(551 + 45, 463 + 27)  # 保存结果
     dialog = wait_for(lambda: Screen.windows("Save|保存|另存为"), 20, "the save dialog")[0]

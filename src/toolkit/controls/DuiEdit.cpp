@@ -104,8 +104,7 @@ LRESULT DuiEdit::HandleMessage(UINT code, WPARAM wParam, LPARAM lParam) {
         OnContextMenu();
         break;
     case WM_MOUSEWHEEL:
-        OnWheel(wParam);
-        break;
+        return OnWheel(wParam) ? 0 : -1;
     case WM_KEYDOWN:
         return OnKey(UINT(wParam), KeyModifiers()) ? 1 : -1;
     case WM_CHAR:

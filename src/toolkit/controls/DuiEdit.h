@@ -176,7 +176,8 @@ private:
     void OnButtonDown(WPARAM wParam, LPARAM point);
     void OnMouseMove(LPARAM point);
     void OnContextMenu();
-    void OnWheel(WPARAM wParam);
+    // True when the box scrolls with the wheel (even at an end).
+    bool OnWheel(WPARAM wParam);
     void OnCharacter(WPARAM code);
     void OnComposition(LPARAM flags);
     bool OnCommand(WPARAM wParam);

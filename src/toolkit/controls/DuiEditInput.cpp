@@ -133,12 +133,13 @@ void DuiEdit::OnContextMenu() {
     menu.Popup(GetHostWindow());
 }
 
-void DuiEdit::OnWheel(WPARAM wParam) {
+bool DuiEdit::OnWheel(WPARAM wParam) {
     if (!m_multiLine || !HasScrollBar(m_scrollBars, DuiEditScrollBars::Vertical) ||
         !m_verticalBar.IsAttached() || m_verticalBar.Maximum() < 1)
-        return;
+        return false;
     const float step = 3 * m_text.LineHeight();
     SetVerticalOffset(m_verticalOffset + (GET_WHEEL_DELTA_WPARAM(wParam) > 0 ? step : -step));
+    return true;
 }
 
 void DuiEdit::OnCharacter(WPARAM code) {

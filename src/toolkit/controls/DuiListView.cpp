@@ -344,8 +344,7 @@ LRESULT DuiListView::HandleMessage(UINT code, WPARAM wParam, LPARAM lParam) {
         OnMouseLeave();
         break;
     case WM_MOUSEWHEEL:
-        OnWheel(wParam);
-        break;
+        return OnWheel(wParam) ? 0 : -1;
     default:
         break;
     }

@@ -244,7 +244,8 @@ private:
     void OnButtonUp(bool right, LPARAM point);
     void OnMouseMove(LPARAM point);
     void OnMouseLeave();
-    void OnWheel(WPARAM wParam);
+    // True when the list scrolls with the wheel (even at an end).
+    bool OnWheel(WPARAM wParam);
     void SelectRange(int from, int to);
     void ClearSelection();
     void SetState(int row, DuiRowState state);

@@ -185,16 +185,17 @@ void DuiListView::OnMouseLeave() {
     m_hoverColumn = 0;
 }
 
-void DuiListView::OnWheel(WPARAM wParam) {
+bool DuiListView::OnWheel(WPARAM wParam) {
     if (!m_vBar.Visible())
-        return; // everything fits
+        return false; // everything fits
     const int step = (Report() ? 3 : 1) * m_rowHeight;
     const int delta = GET_WHEEL_DELTA_WPARAM(wParam);
     const int before = m_offsetY;
     SetVerticalOffset(m_offsetY + (delta > 0 ? step : -step));
     if (m_offsetY == before)
-        return; // at an end already
+        return true; // at an end already
     m_vBar.Position(-m_offsetY);
     ScrollRows(before);
     Compose();
+    return true;
 }

@@ -1,7 +1,8 @@
 // The private codes that controls and their host window exchange, besides the
 // Win32 messages the host passes through unchanged (WM_CREATE, WM_PAINT,
-// WM_DESTROY, WM_TIMER, mouse messages over a control, keyboard messages,
-// WM_MOUSEWHEEL, WM_IME_COMPOSITION and WM_COMMAND to the focused control).
+// WM_DESTROY, WM_TIMER, mouse messages over a control, WM_MOUSEWHEEL to the
+// control under the pointer, keyboard messages, WM_IME_COMPOSITION and
+// WM_COMMAND to the focused control).
 #pragma once
 
 #include <windows.h>

@@ -347,8 +347,10 @@ LRESULT DuiWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SYSKEYUP:
     case WM_IME_COMPOSITION:
     case WM_COMMAND:
-    case WM_MOUSEWHEEL:
         DuiDispatch(m_focus, message, wParam, lParam);
+        break;
+    case WM_MOUSEWHEEL:
+        OnWheel(wParam, lParam);
         break;
     case WM_SYSCHAR:
         if (OnSysChar(message, wParam, lParam))

@@ -273,6 +273,7 @@ private:
     void OnStyleChanged();
     void OnGetMinMaxInfo(MINMAXINFO* info) const;
     void OnTimer(WPARAM wParam, LPARAM lParam);
+    void OnWheel(WPARAM wParam, LPARAM lParam);
     // True when the rect was painted at once: the message goes no further.
     bool OnInvalidateRequest(WPARAM wParam, LPARAM lParam);
     LRESULT OnMoved(DuiControl* control, LPARAM flag);

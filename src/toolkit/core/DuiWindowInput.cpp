@@ -15,6 +15,9 @@
 //                                            the title or on no control in the top 30 pixels of a
 //                                            window that can maximize: that maximizes or restores
 //   idle      right press or release         idle     the right-button hook, then the control
+//   any       wheel                          same     the control under the pointer, else the
+//                                                     control under that one, that scrolls; the
+//                                                     focused control when the pointer is outside
 //   idle      mouse leaves the window        idle     DuiEvtMouseLeave to the hover and the leave hook
 //   idle      window deactivated             idle     DuiEvtMouseLeave to the hover
 //   pressed   any mouse message              pressed  goes to the pressed control
@@ -280,6 +283,24 @@ void DuiWindow::OnMouse(UINT message, WPARAM wParam, LPARAM lParam) {
     if (IsLive(hit))
         DuiDispatch(hit, message, wParam, lParam);
     m_hover = IsLive(hit) ? hit : nullptr;
+}
+
+void DuiWindow::OnWheel(WPARAM wParam, LPARAM lParam) {
+    // The wheel scrolls what the pointer is over, as everywhere in Windows,
+    // not whatever was clicked last; a control that does not scroll (a scroll
+    // bar, a picture over a list) hands it to the one it lies on.
+    POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)}; // screen coordinates
+    ScreenToClient(m_window, &at);
+    RECT client{};
+    GetClientRect(m_window, &client);
+    if (!PtInRect(&client, at)) {
+        DuiDispatch(m_focus, WM_MOUSEWHEEL, wParam, lParam);
+        return;
+    }
+    for (DuiControl* c = HitTest(m_lastTop, float(at.x), float(at.y)); c; c = c->GetParent()) {
+        if (DuiDispatch(c, WM_MOUSEWHEEL, wParam, lParam) != -1)
+            return;
+    }
 }
 
 void DuiWindow::TabToNext() {

@@ -302,6 +302,41 @@ TEST_F(EditBoxes, TheWheelScrollsThreeLinesANotchAndStopsAtTheLastLine) {
     EXPECT_FLOAT_EQ(edit.VerticalOffset(), -limit + 3 * lineHeight);
 }
 
+// The wheel scrolls the box under the pointer, over its scroll bar too, not
+// the focused one; with the pointer outside the window the focused box scrolls.
+TEST_F(EditBoxes, TheWheelScrollsTheBoxUnderThePointer) {
+    std::string text;
+    for (int i = 1; i <= 30; ++i)
+        text += "line " + std::to_string(i) + "\r\n";
+    MakeLines(text, {20, 20, 200, 100});
+    DuiEdit other;
+    ASSERT_TRUE(other.Create(h.hwnd(), {20, 140, 200, 100}, {.text = text, .multiLine = true}));
+    Focus();
+    const auto wheelAt = [&](float x, float y) {
+        POINT at{LONG(x), LONG(y)};
+        ClientToScreen(h.hwnd(), &at);
+        SendMessageW(h.hwnd(), WM_MOUSEWHEEL, MAKEWPARAM(0, WORD(-WHEEL_DELTA)), MAKELPARAM(at.x, at.y));
+    };
+    const DuiRect bar = other.VerticalBar().Rect();
+    const struct {
+        const char* where;
+        std::function<void()> wheel;
+        float focusedOffset;
+        float otherOffset;
+    } cases[] = {
+        {"over the other box's text", [&] { wheelAt(60, 180); }, 0, -3},
+        {"over the other box's bar", [&] { wheelAt(bar.x + bar.width / 2, bar.y + bar.height / 2); }, 0, -6},
+        {"outside the window", [&] { wheelAt(-50, -50); }, -3, -6},
+    };
+    const float line = edit.TextModel().LineHeight();
+    for (const auto& c : cases) {
+        c.wheel();
+        EXPECT_FLOAT_EQ(edit.VerticalOffset(), c.focusedOffset * line) << c.where;
+        EXPECT_FLOAT_EQ(other.VerticalOffset(), c.otherOffset * line) << c.where;
+    }
+    other.Destroy();
+}
+
 TEST_F(EditBoxes, TheScrollBarScrollsTheText) {
     std::string text;
     for (int i = 1; i <= 20; ++i)

@@ -68,6 +68,12 @@ LRESULT CALLBACK MainWindow::FormProc(HWND window, UINT message, WPARAM wParam, 
         TerminateProcess(GetCurrentProcess(), 0);
         return 0;
     }
+    if (self && message == WM_ENDSESSION && wParam) {
+        // Windows is shutting down or the user logs off: the process ends
+        // without a WM_CLOSE once this returns.
+        self->SaveStateAndWait();
+        return 0;
+    }
     if (self && message == kMsgListShortcut) {
         self->OnListShortcut(ListShortcut(wParam));
         return 0;

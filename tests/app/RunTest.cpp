@@ -4,6 +4,7 @@
 #include "ModalBoxes.h"
 #include "app/MainWindow.h"
 #include "app/ResultCommands.h"
+#include "app/state/WorkingStateFile.h"
 #include "toolkit/core/ClipboardText.h"
 #include "util/CodePage.h"
 #include "util/FileBytes.h"
@@ -197,6 +198,21 @@ TEST_F(RunTest, TheKeptStateAfterARunIsWhatTheWindowShows) {
         for (int column = kIdColumn; column <= kShareColumn; ++column)
             EXPECT_EQ(cells[std::size_t(column - 1)], list.CellText(row, column)) << row << ", " << column;
     });
+}
+
+// Windows ending the session ends the process without a WM_CLOSE: the state
+// is written before the window answers, not a second later.
+TEST_F(RunTest, TheStateIsWrittenWhenTheSessionEnds) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / L"tc-session-end";
+    std::filesystem::remove_all(folder);
+    const std::filesystem::path file = folder / L"state.dat";
+    w().KeepState(file);
+    w().MainWordBox().SetText(Gbk("连衣裙--7"));
+    SendMessageW(w().Window(), WM_ENDSESSION, TRUE, 0);
+    const WorkingStateLoad load = LoadWorkingState(file);
+    ASSERT_TRUE(load.state);
+    EXPECT_EQ(load.state->mainWords, Gbk("连衣裙--7"));
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(RunTest, AStopShowsTheTitlesMadeSoFarAndClosesTheWorkersMessage) {

@@ -72,8 +72,12 @@ public:
     // What the once-a-second check runs: when anything changed since the
     // state was last handed over, a new one goes to the saving thread.
     void SaveStateIfChanged();
-    // What closing runs: hands the state over and waits until it is written.
-    void SaveStateAndWait();
+    // The last save, when the window closes or the session ends: the state
+    // is handed over and waited for; false when it could not be written.
+    bool SaveStateAndWait();
+    // Asked at close when the last save failed: true when the user closes
+    // all the same; otherwise the program goes on saving.
+    bool CloseWithoutSavedState();
     // For a second copy of the program: brings the running copy's window to
     // the front, restored if it was minimised.
     static void ShowRunningCopy();
@@ -121,6 +125,8 @@ private:
     void WireCommands();
     void OnKeyPress(int heldModifier, int virtualKey);
     void OnListShortcut(ListShortcut shortcut);
+    // WM_CLOSE, before the window goes: false keeps it open.
+    bool OnCloseRequest();
     bool ListShortcutApplies() const;
     void ShowHelp(const char* utf8Markup);
 

@@ -61,10 +61,9 @@ bool MenuOrMessageBoxOpen() {
 LRESULT CALLBACK MainWindow::FormProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
     auto* self = reinterpret_cast<MainWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     if (message == WM_CLOSE) {
-        // Closing ends the program at once, a run included, once the working
-        // state is on the disk: there is nothing else to tear down.
-        if (self)
-            self->SaveStateAndWait();
+        // Closing ends the program at once, a run included: the working state
+        // is on the disk by now (OnCloseRequest), and nothing else needs
+        // tearing down.
         TerminateProcess(GetCurrentProcess(), 0);
         return 0;
     }
@@ -98,6 +97,10 @@ void MainWindow::WireCommands() {
                   .positionMax = &m_positionMax,
                   .sharesShown = [this] { m_rootWordMenu.ListChangedOutside(); }});
     m_resultCommands.Attach(m_window, m_results);
+    // Before the host plays its closing animation and hides the window.
+    m_host.SetMessageHook([this](HWND, UINT message, WPARAM, LPARAM) -> LRESULT {
+        return message == WM_CLOSE && !OnCloseRequest() ? 0 : -1;
+    });
     m_start.SetEventHandler(DuiEvtClick, Do([this] {
         m_run.OnStartClick(m_startSecondPress ? StartClick::SecondOfDouble : StartClick::Single);
     }));
@@ -131,6 +134,12 @@ void MainWindow::WireCommands() {
     }
     InstallKeyboardShortcutHook(
         [this](int heldModifier, int virtualKey) { OnKeyPress(heldModifier, virtualKey); });
+}
+
+bool MainWindow::OnCloseRequest() {
+    // The state is written before the window goes; when it cannot be, the
+    // user decides, with the window still there.
+    return SaveStateAndWait() || CloseWithoutSavedState();
 }
 
 void MainWindow::ShowHelp(const char* utf8Markup) {

@@ -4,6 +4,8 @@
 #include "app/MainWindow.h"
 #include "app/Warning.h"
 #include "app/state/WorkingStateFile.h"
+#include "toolkit/controls/DuiMsgBox.h"
+#include "util/CodePage.h"
 
 namespace {
 
@@ -87,16 +89,34 @@ void MainWindow::SaveStateIfChanged() {
                               "请检查磁盘空间和用户文件夹的写入权限；程序会继续尝试保存。");
     }
     StateMarks marks = CurrentStateMarks();
-    if (marks == m_savedMarks)
+    // A failed write is tried again at every check until one succeeds.
+    if (marks == m_savedMarks && !m_stateSaver->LastWriteFailed())
         return;
     m_savedMarks = std::move(marks);
     m_stateSaver->Save(CaptureState());
 }
 
-void MainWindow::SaveStateAndWait() {
+bool MainWindow::SaveStateAndWait() {
     if (!m_stateSaver)
-        return;
+        return true;
     KillTimer(m_window, kStateTimer);
     m_stateSaver->Save(CaptureState());
-    m_stateSaver->Flush();
+    return m_stateSaver->Flush();
+}
+
+bool MainWindow::CloseWithoutSavedState() {
+    m_saveFailureShown = true; // this box says it
+    DuiMsgBoxOptions options;
+    options.title = Utf8ToGbk("提示信息：");
+    options.icon = DuiMsgBoxIcon::Warning;
+    options.buttons = DuiMsgBoxButtons::YesNo;
+    options.buttonTexts = {Utf8ToGbk("取消"), Utf8ToGbk("仍然关闭")}; // No, Yes
+    const bool close = DuiMsgBox(m_window,
+                                 Utf8ToGbk("无法保存工作状态，现在关闭，下次打开时将看不到本次的改动。\r\n"
+                                           "可以先用“复制所有”和“保存结果”留下需要的内容。\r\n"
+                                           "仍然关闭吗？"),
+                                 options) == DuiMsgBoxResult::Yes;
+    if (!close)
+        SetTimer(m_window, kStateTimer, kStateCheckMilliseconds, &MainWindow::OnStateTimer);
+    return close;
 }

@@ -711,6 +711,30 @@ def test_a_damaged_state_file_is_set_aside(suite):
     assert app.copy_all(), "the program does not work after the message"
 
 
+def test_a_state_that_cannot_be_written_is_said_and_asked_about_at_close(suite):
+    app = suite.app().start()
+    # A folder where the file belongs: every write of the state fails.
+    os.makedirs(os.path.join(suite.state_folder(), "工作状态.dat", "blocked"))
+    app.paste_words(weighted_words(20))
+    wait_for(lambda: Screen.windows("提示信息"), 10, "the message that the state cannot be saved")
+    suite.shot("cannot_save")
+    app.close_warning()
+    app.click(650 - 5 - 12 - 28 + 14, 7 + 9)  # close: the program asks first
+    box = wait_for(lambda: Screen.windows("提示信息"), 10, "the question at close")[0]
+    suite.shot("asked_at_close")
+    x, y, w, h = Screen.geometry(box)
+    Screen.click(x + w - 48, y + h - 24)  # 取消, the rightmost
+    time.sleep(1)
+    assert app.process.poll() is None, "取消 closed the program"
+    assert app.copy_all(), "the list is gone after 取消"
+    app.click(650 - 5 - 12 - 28 + 14, 7 + 9)
+    box = wait_for(lambda: Screen.windows("提示信息"), 10, "the question at the second close")[0]
+    x, y, w, h = Screen.geometry(box)
+    Screen.click(x + w - 48 - 90, y + h - 24)  # 仍然关闭, left of it
+    code = app.process.wait(timeout=20)
+    assert code == 0, f"the program ended with {code}"
+
+
 class Suite:
     def __init__(self, exe, probe, titlegen, wine_run, out):
         self.exe = exe
@@ -776,6 +800,7 @@ TESTS = [
     test_the_working_state_survives_a_close,
     test_the_working_state_survives_a_kill,
     test_a_damaged_state_file_is_set_aside,
+    test_a_state_that_cannot_be_written_is_said_and_asked_about_at_close,
 ]
 
 

@@ -196,6 +196,12 @@ void DuiEdit::OnFocusGained() {
     float fontHeight = 0;
     GdipGetFontHeight(m_font.Get(), m_text.MeasuringSurface(), &fontHeight);
     m_systemCaret = CreateCaret(GetHostWindow(), nullptr, 1, int(std::ceil(fontHeight)) + 3) != FALSE;
+    // Tab into a one-line box selects its text, as in any Windows dialog, so
+    // that what is typed replaces it instead of being added to it.
+    if (!m_multiLine && !Masked() && Root() && Root()->KeyboardFocusMarker() == this) {
+        m_anchor = {};
+        m_caret = m_text.Model().End();
+    }
     UpdateCaretRect();
     Refresh();
 }

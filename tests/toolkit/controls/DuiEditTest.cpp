@@ -121,6 +121,24 @@ TEST_F(EditBoxes, EachInputModeTypesItsCharacters) {
     }
 }
 
+// Reached with Tab, a one-line box has its text selected, so that typing
+// replaces it; a click, or a box of many lines, keeps the caret where it was.
+TEST_F(EditBoxes, TabIntoAOneLineBoxSelectsItsText) {
+    Make({.text = "15"});
+    DuiEdit lines;
+    ASSERT_TRUE(lines.Create(h.hwnd(), {20, 60, 200, 60}, {.text = "a\r\nb", .multiLine = true}));
+    h.host.SetFocus(&lines, DuiFocusSource::Keyboard);
+    EXPECT_EQ(lines.SelectedText(), "") << "many lines";
+    h.host.SetFocus(&edit, DuiFocusSource::Keyboard);
+    EXPECT_EQ(edit.SelectedText(), "15");
+    Type("9");
+    EXPECT_EQ(Text(), "9");
+    h.host.SetFocus(&lines);
+    h.host.SetFocus(&edit); // as a click gives it
+    EXPECT_EQ(edit.SelectedText(), "");
+    lines.Destroy();
+}
+
 TEST_F(EditBoxes, AMaskedBoxShowsTheMaskAndRefusesSelection) {
     Make({.text = "abc", .inputMode = DuiEditInputMode::Masked});
     EXPECT_EQ(edit.TextModel().Model().DisplayText(1), "***");

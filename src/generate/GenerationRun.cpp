@@ -4,8 +4,9 @@
 #include "generate/TitleEngine.h"
 #include "util/TextSplit.h"
 
-GenerationRun::GenerationRun(TitleEngineInput& input, TitleEngineReport& report, RandomGenerator& random)
-    : m_input(input), m_report(report), m_random(random) {}
+GenerationRun::GenerationRun(TitleEngineInput& input, TitleEngineReport& report, RandomGenerator& random,
+                             const BannedTitleFilter* banned)
+    : m_input(input), m_report(report), m_random(random), m_banned(banned) {}
 
 GenerationRun::End GenerationRun::Run() {
     m_state.Reset();
@@ -19,7 +20,7 @@ GenerationRun::End GenerationRun::Run() {
     }
     m_report.RunStarted(*requested);
 
-    TitleEngine engine(m_input, m_report, m_state, m_random);
+    TitleEngine engine(m_input, m_report, m_state, m_random, m_banned);
     for (const std::string& line : SplitLines(box)) {
         switch (engine.ComposeLine(SplitMainWordLine(line))) {
         case TitleEngine::LineEnd::NextLine:

@@ -7,6 +7,7 @@
 #include "generate/TitleEngineIo.h"
 #include "generate/TitleRunState.h"
 
+class BannedTitleFilter;
 class RandomGenerator;
 
 class GenerationRun {
@@ -18,7 +19,10 @@ public:
         Stopped,           // a stop was requested
     };
 
-    GenerationRun(TitleEngineInput& input, TitleEngineReport& report, RandomGenerator& random);
+    // With a banned-word filter, titles that hold a banned word are skipped
+    // (TitleEngine); it must live as long as the run.
+    GenerationRun(TitleEngineInput& input, TitleEngineReport& report, RandomGenerator& random,
+                  const BannedTitleFilter* banned = nullptr);
 
     End Run();
     const TitleRunState& State() const { return m_state; }
@@ -27,5 +31,6 @@ private:
     TitleEngineInput& m_input;
     TitleEngineReport& m_report;
     RandomGenerator& m_random;
+    const BannedTitleFilter* m_banned;
     TitleRunState m_state;
 };

@@ -115,3 +115,13 @@ std::vector<std::int64_t> LiteralWordCounter::Count(std::u16string_view text) co
         perListing.push_back(counts[id]);
     return perListing;
 }
+
+bool LiteralWordCounter::HoldsAny(std::u16string_view text) const {
+    std::uint32_t node = 0;
+    for (char16_t c : text) {
+        node = Step(node, c);
+        if (m_nodes[node].word >= 0 || m_nodes[node].nextOutput >= 0)
+            return true;
+    }
+    return false;
+}

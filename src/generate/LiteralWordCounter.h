@@ -19,6 +19,8 @@ public:
 
     // One count per word, in the order the words were given.
     std::vector<std::int64_t> Count(std::u16string_view text) const;
+    // Whether any word occurs in the text; stops at the first.
+    bool HoldsAny(std::u16string_view text) const;
 
     // Calls found(word, start, end) for every occurrence of every word,
     // overlapping ones included, in the order of their ends (the longer word

@@ -5,13 +5,15 @@
 #include "util/TextSplit.h"
 #include "util/TextTidy.h"
 
+#include <algorithm>
+
 RunResults CollectRunResults(const TitleRunState& state, const std::vector<RootWord>& rows,
                              RunEnding ending) {
     RunResults results;
     results.resultText = TidyLines(state.resultText);
     const std::vector<std::string> titles = SplitLines(results.resultText);
     results.titleCount = titles.size();
-    results.headerText = ResultHeaderText(titles.size(), ending);
+    results.headerText = ResultHeaderText(titles.size(), ending, std::size_t(std::max(0, state.skippedBanned)));
 
     std::string joined;
     joined.reserve(results.resultText.size());

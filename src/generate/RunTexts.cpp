@@ -59,11 +59,19 @@ const std::string& StopCaptionText() {
     return caption;
 }
 
-std::string ResultHeaderText(std::size_t titleCount, RunEnding ending) {
+std::string ResultHeaderText(std::size_t titleCount, RunEnding ending, std::size_t skippedBanned) {
     static const std::string before = Utf8ToGbk("生成结果【本次共生成");
-    static const std::string after = Utf8ToGbk("个标题】");
-    static const std::string afterStop = Utf8ToGbk("个标题，已停止】");
-    return before + std::to_string(titleCount) + (ending == RunEnding::Stopped ? afterStop : after);
+    static const std::string titles = Utf8ToGbk("个标题");
+    static const std::string skipped = Utf8ToGbk("，跳过");
+    static const std::string skippedTitles = Utf8ToGbk("个含违规词的标题");
+    static const std::string stopped = Utf8ToGbk("，已停止");
+    static const std::string end = Utf8ToGbk("】");
+    std::string header = before + std::to_string(titleCount) + titles;
+    if (skippedBanned > 0)
+        header += skipped + std::to_string(skippedBanned) + skippedTitles;
+    if (ending == RunEnding::Stopped)
+        header += stopped;
+    return header + end;
 }
 
 const std::string& ResultHeaderIdleText() {

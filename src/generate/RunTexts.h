@@ -35,8 +35,10 @@ const std::string& StopCaptionText();
 
 // How a run came to its end.
 enum class RunEnding { Finished, Stopped };
-// The header above the results after a run: "生成结果【本次共生成" N "个标题】",
-// or "生成结果【本次共生成" N "个标题，已停止】" when the seller stopped it.
-std::string ResultHeaderText(std::size_t titleCount, RunEnding ending = RunEnding::Finished);
+// The header above the results after a run: "生成结果【本次共生成" N "个标题】";
+// "，跳过" M "个含违规词的标题" before the closing bracket when M titles held a
+// banned word, and "，已停止" last when the seller stopped the run.
+std::string ResultHeaderText(std::size_t titleCount, RunEnding ending = RunEnding::Finished,
+                             std::size_t skippedBanned = 0);
 // The header while a run is going on: "生成结果".
 const std::string& ResultHeaderIdleText();

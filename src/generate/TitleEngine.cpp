@@ -1,5 +1,6 @@
 #include "generate/TitleEngine.h"
 
+#include "generate/BannedTitleFilter.h"
 #include "generate/RandomGenerator.h"
 #include "util/Number.h"
 #include "util/TextSearch.h"
@@ -19,8 +20,9 @@ std::int32_t SaturatingAdd(std::int32_t total, std::int32_t add) {
 } // namespace
 
 TitleEngine::TitleEngine(TitleEngineInput& input, TitleEngineReport& report, TitleRunState& state,
-                         RandomGenerator& random)
-    : m_input(input), m_report(report), m_state(state), m_random(random) {}
+                         RandomGenerator& random, const BannedTitleFilter* banned)
+    : m_input(input), m_report(report), m_state(state), m_random(random),
+      m_banned(banned && !banned->Empty() ? banned : nullptr) {}
 
 TitleEngine::LineEnd TitleEngine::ComposeLine(const MainWordSpec& line) {
     const std::vector<RootWord> rows = m_input.RootWords();
@@ -124,6 +126,10 @@ TitleEngine::AttemptEnd TitleEngine::GrowTitle(const MainWordSpec& line, std::si
         const bool accepted = !tooLong &&
                               NumberGreaterOrEqual(length, TextToNumber(m_input.MinimumLengthText())) &&
                               m_state.titleSet.Insert(m_title) && FindText(m_title, line.mainWord, 1) != -1;
+        if (accepted && m_banned && m_banned->Holds(m_title)) {
+            ++m_state.skippedBanned;
+            return AttemptEnd::Continue;
+        }
         if (accepted) {
             Accept(line, position <= k ? position : 0);
             return AttemptEnd::Continue;

@@ -5,6 +5,12 @@
 // the position range, and grows the title word by word until it is long
 // enough, new in this run and holds the main word. The word order is drawn
 // lazily, so an attempt costs what it uses, not the sum of the weights.
+//
+// With a banned-word filter, a title that meets every rule but holds a banned
+// word (inside a root word or across a join) is not taken: the attempt fails
+// there, since every longer title of it would hold the word too, and is
+// counted as skipped. Without one, or with an empty one, the draws and the
+// titles are exactly those of the rules alone.
 #pragma once
 
 #include "generate/MainWordSpec.h"
@@ -16,6 +22,7 @@
 #include <string>
 #include <vector>
 
+class BannedTitleFilter;
 class RandomGenerator;
 
 class TitleEngine {
@@ -32,7 +39,7 @@ public:
     };
 
     TitleEngine(TitleEngineInput& input, TitleEngineReport& report, TitleRunState& state,
-                RandomGenerator& random);
+                RandomGenerator& random, const BannedTitleFilter* banned = nullptr);
 
     LineEnd ComposeLine(const MainWordSpec& line);
 
@@ -51,6 +58,7 @@ private:
     TitleEngineReport& m_report;
     TitleRunState& m_state;
     RandomGenerator& m_random;
+    const BannedTitleFilter* m_banned; // nothing: no filter
 
     // Per line: the distinct usable words and their summed weights.
     std::vector<std::string> m_words;

@@ -17,11 +17,14 @@ struct TitleRunState {
     std::int32_t pendingWordCount = 0;
     // Every title that reached the duplicate test in this run.
     TitleSet titleSet;
+    // Titles that met every rule but held a banned word, and were not taken.
+    std::int32_t skippedBanned = 0;
 
     void Reset() {
         resultText.clear();
         titleWordTotal = 0;
         pendingWordCount = 0;
         titleSet.Clear();
+        skippedBanned = 0;
     }
 };

@@ -68,6 +68,8 @@ public:
     void Write(std::string_view gbk);
     // Writes the message and a line end to stderr; returns CliExit::Failure.
     CliExit Fail(std::string_view gbk);
+    // Writes a notice and a line end to stderr; the command goes on.
+    void Notice(std::string_view gbk) { WriteError(gbk); }
     // Writes the message and where to find help to stderr; returns CliExit::Usage.
     CliExit UsageError(std::string_view gbk);
 

@@ -1,13 +1,16 @@
 // titlegen compose ROOTS --main 'WORD--COUNT' [--main ...] [--mains FILE]
 //     [--min 58] [--max 60] [--pos-min 1] [--pos-max 15] [--banned FILE]
-//     [--seed N] [--format text|tsv|jsonl] [--out FILE] [--shares]
+//     [--allow-banned] [--seed N] [--format text|tsv|jsonl] [--out FILE] [--shares]
 // Runs a generation over the main-word lines and prints the titles as the
 // result box would hold them, one per line, or as rows a script takes apart;
 // --out writes them to a file instead. --shares then prints "--" and the rows
-// with their share. The program's messages go to stderr, and any of them
-// makes the exit code 1.
+// with their share. Titles that hold a banned word are skipped, as in the
+// window, unless --allow-banned; how many is said on stderr, and jsonl ends
+// with {"titles":N,"skipped":M}. The program's messages go to stderr, and any
+// of them makes the exit code 1.
 #include "cli/CliRootWords.h"
 #include "cli/Subcommands.h"
+#include "generate/BannedTitleFilter.h"
 #include "generate/GenerationRun.h"
 #include "generate/MainWordSpec.h"
 #include "generate/RandomGenerator.h"
@@ -154,7 +157,7 @@ void AppendJsonString(std::string_view gbk, std::string& out) {
 }
 
 std::string FormatTitles(ResultFormat format, const RunResults& results,
-                         const std::vector<ComposedTitle>& titles, std::string_view lineEnd) {
+                         const std::vector<ComposedTitle>& titles, std::int32_t skipped, std::string_view lineEnd) {
     std::string text;
     if (format == ResultFormat::Text) {
         for (const std::string& line : SplitLines(results.resultText))
@@ -175,6 +178,9 @@ std::string FormatTitles(ResultFormat format, const RunResults& results,
         }
         text.append(lineEnd);
     }
+    if (format == ResultFormat::JsonLines)
+        text.append("{\"titles\":" + std::to_string(titles.size()) + ",\"skipped\":" + std::to_string(skipped) + "}")
+            .append(lineEnd);
     return text;
 }
 
@@ -215,10 +221,21 @@ CliExit RunComposeCommand(const CliArguments& arguments, CliOutput& output) {
     if (std::optional<RunMessage> refused = CheckBeforeStart(input.MainWordBoxText(), input.Rows().size()))
         return output.Fail(refused->text);
 
+    BannedTitleFilter filter;
+    if (!arguments.Has("allow-banned")) {
+        BannedWordList banned;
+        if (CliExit exit = ReadBannedWords(arguments, WithoutBannedFile::BanNothing, output, banned);
+            exit != CliExit::Success)
+            return exit;
+        filter = BannedTitleFilter(banned.Words());
+    }
     CommandLineReport report(output);
-    GenerationRun run(input, report, random);
+    GenerationRun run(input, report, random, &filter);
     if (run.Run() == GenerationRun::End::FormatError)
         return CliExit::Failure;
+    const std::int32_t skipped = run.State().skippedBanned;
+    if (skipped > 0)
+        output.Notice(Message("跳过了 ") + std::to_string(skipped) + Message(" 个含违规词的标题"));
 
     RunResults results = CollectRunResults(run.State(), input.Rows());
     std::string shareRows;
@@ -228,12 +245,12 @@ CliExit RunComposeCommand(const CliArguments& arguments, CliOutput& output) {
         shareRows = RootWordRowsText(list, ShareColumn::With);
     }
     if (const CliArgument* out = arguments.Value("out")) {
-        const std::string text = FormatTitles(format, results, report.Titles(), "\r\n");
+        const std::string text = FormatTitles(format, results, report.Titles(), skipped, "\r\n");
         if (!WriteFileAtomically(out->path, EncodeText(text, FileEncoding(format, output))))
             return output.Fail(Message("无法写入文件：") + out->gbk);
         output.Write(shareRows); // the titles are in the file: no separator
     } else {
-        output.Write(FormatTitles(format, results, report.Titles(), "\n"));
+        output.Write(FormatTitles(format, results, report.Titles(), skipped, "\n"));
         if (!shareRows.empty()) {
             output.Write("--\n");
             output.Write(shareRows);

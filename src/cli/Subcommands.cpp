@@ -8,6 +8,7 @@ const CliOption kRootWordOptions[] = {kBannedOption};
 const CliOption kComposeOptions[] = {
     kBannedOption,     {"main", true}, {"mains", true},   {"min", true},    {"max", true}, {"pos-min", true},
     {"pos-max", true}, {"seed", true}, {"shares", false}, {"format", true}, {"out", true},
+    {"allow-banned", false},
 };
 const CliOption kCheckOptions[] = {kBannedOption};
 
@@ -34,12 +35,15 @@ const Subcommand kSubcommands[] = {
      "  --min 58 --max 60     标题长度范围，按 GBK 字节计（汉字 2，字母和数字 1）\n"
      "  --pos-min 1 --pos-max 15\n"
      "                        主词所在词位的范围\n"
-     "  --banned 文件         违规词文件，同 load\n"
+     "  --banned 文件         违规词文件，同 load；含违规词的词根不读入，含违规词的标题（违规词在\n"
+     "                        词根之内或跨两个词根，同 check）不采用，跳过的个数写在标准错误上\n"
+     "  --allow-banned        采用含违规词的标题（只去掉与违规词完全相同的词根）\n"
      "  --seed N              随机种子（非负整数），给出后结果可以重现\n"
      "  --format text|tsv|jsonl\n"
      "                        text：结果框的内容（默认）；tsv：每行 主词<TAB>标题；jsonl：每个标题\n"
      "                        一个 JSON 对象 {\"main\":主词,\"title\":标题,\"bytes\":GBK 字节数,\n"
-     "                        \"position\":主词是标题的第几个词（主词跨两个词根时为 null）}\n"
+     "                        \"position\":主词是标题的第几个词（主词跨两个词根时为 null）}，\n"
+     "                        最后一行是 {\"titles\":标题数,\"skipped\":跳过的含违规词标题数}\n"
      "  --out 文件            把结果写入文件：先写临时文件再改名，写入失败时原文件不变；\n"
      "                        CR LF 换行，默认 GBK（与主程序保存的相同，可用 load 读回），\n"
      "                        jsonl 默认 UTF-8；--encoding 指定时按它\n"

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -317,7 +318,8 @@ TEST_F(Titlegen, ComposeFormats) {
          "{\"main\":\"连衣裙\",\"title\":\"夏季长款连衣裙宽松新款\",\"bytes\":22,\"position\":3}\n"
          "{\"main\":\"连衣裙\",\"title\":\"甜美复古连衣裙夏季小个子\",\"bytes\":24,\"position\":3}\n"
          "{\"main\":\"半身裙\",\"title\":\"半身裙显瘦chic复古宽松\",\"bytes\":22,\"position\":1}\n"
-         "{\"main\":\"半身裙\",\"title\":\"宽松碎花半身裙新款韩版\",\"bytes\":22,\"position\":3}\n"},
+         "{\"main\":\"半身裙\",\"title\":\"宽松碎花半身裙新款韩版\",\"bytes\":22,\"position\":3}\n"
+         "{\"titles\":5,\"skipped\":0}\n"},
     };
     for (const auto& c : cases) {
         std::string out, err;
@@ -365,12 +367,14 @@ TEST_F(Titlegen, ComposeOutWritesAFileThatLoadsBack) {
         {" --format jsonl",
          "{\"main\":\"连衣裙\",\"title\":\"长款连衣裙高腰a字复古\",\"bytes\":21,\"position\":2}\r\n"
          "{\"main\":\"连衣裙\",\"title\":\"夏季长款连衣裙宽松新款\",\"bytes\":22,\"position\":3}\r\n"
-         "{\"main\":\"连衣裙\",\"title\":\"甜美复古连衣裙夏季小个子\",\"bytes\":24,\"position\":3}\r\n"},
+         "{\"main\":\"连衣裙\",\"title\":\"甜美复古连衣裙夏季小个子\",\"bytes\":24,\"position\":3}\r\n"
+         "{\"titles\":3,\"skipped\":0}\r\n"},
         {" --format jsonl --encoding gbk",
          Utf8ToGbk(
              "{\"main\":\"连衣裙\",\"title\":\"长款连衣裙高腰a字复古\",\"bytes\":21,\"position\":2}\r\n"
              "{\"main\":\"连衣裙\",\"title\":\"夏季长款连衣裙宽松新款\",\"bytes\":22,\"position\":3}\r\n"
-             "{\"main\":\"连衣裙\",\"title\":\"甜美复古连衣裙夏季小个子\",\"bytes\":24,\"position\":3}\r\n")},
+             "{\"main\":\"连衣裙\",\"title\":\"甜美复古连衣裙夏季小个子\",\"bytes\":24,\"position\":3}\r\n"
+             "{\"titles\":3,\"skipped\":0}\r\n")},
     };
     for (const auto& c : cases) {
         std::string out, err;
@@ -389,6 +393,26 @@ TEST_F(Titlegen, ComposeOutWritesAFileThatLoadsBack) {
               "1\t长款连衣裙高腰a字复古\t1\n2\t夏季长款连衣裙宽松新款\t1\n3\t甜美复古连衣裙夏季小个子\t1\n");
     for (const auto& entry : fs::directory_iterator(m_dir))
         EXPECT_EQ(entry.path().string().find(".tmp"), std::string::npos) << "left over: " << entry.path();
+}
+
+// A title that holds a banned word, here across the join of 复古 and 连衣裙, is
+// skipped and said on stderr; --allow-banned gives the titles of no filter.
+TEST_F(Titlegen, ComposeSkipsTitlesThatHoldABannedWord) {
+    fs::path roots = Write("roots.txt", SellerRoots());
+    fs::path banned = Write("banned.txt", Utf8ToGbk("古连\r\n"));
+    const std::string compose =
+        "compose " + Quote(roots) + " --main 连衣裙--3 --min 20 --max 24 --seed 7 --banned " + Quote(banned);
+    std::string out, err;
+    ASSERT_EQ(Run(compose, out, err), 0) << err;
+    EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 3) << out;
+    EXPECT_EQ(out.find("古连"), std::string::npos) << out;
+    EXPECT_NE(err.find("跳过了 "), std::string::npos) << err;
+    ASSERT_EQ(Run(compose + " --format jsonl", out, err), 0) << err;
+    EXPECT_NE(out.find("{\"titles\":3,\"skipped\":"), std::string::npos) << out;
+    EXPECT_EQ(out.find("\"skipped\":0}"), std::string::npos) << out;
+    ASSERT_EQ(Run(compose + " --allow-banned", out, err), 0) << err;
+    EXPECT_EQ(out, "长款连衣裙高腰a字复古\n夏季长款连衣裙宽松新款\n甜美复古连衣裙夏季小个子\n");
+    EXPECT_EQ(err, "");
 }
 
 // Titles that hold a banned word anywhere, also across the join of two root

@@ -4,6 +4,7 @@
 #include "app/ProgramFiles.h"
 #include "toolkit/controls/DuiMsgBox.h"
 #include "toolkit/core/ImageLoad.h"
+#include "util/AtomicFile.h"
 #include "util/CodePage.h"
 
 #include <shellapi.h>
@@ -24,6 +25,11 @@ void CaptionMenu::SetTopMost(bool topMost) {
     Fill();
 }
 
+void CaptionMenu::SetFilterBannedTitles(bool filter) {
+    m_filterBannedTitles = filter;
+    Fill();
+}
+
 void CaptionMenu::Fill() {
     m_menu.ClearItems();
     if (m_topMost)
@@ -32,6 +38,11 @@ void CaptionMenu::Fill() {
     else
         m_menu.AddRoutine(
             Utf8ToGbk("窗口置顶"), [this] { SetTopMost(true); }, ResourceBytes(kMenuPinPicture));
+    m_menu.AddSeparator();
+    m_menu.AddRoutine(Utf8ToGbk("过滤违规标题"), [this] { SetFilterBannedTitles(!m_filterBannedTitles); });
+    if (m_filterBannedTitles)
+        m_menu.ItemState(m_menu.Count(), DuiMenuItemState::Checked);
+    m_menu.AddRoutine(Utf8ToGbk("编辑违规词"), [this] { EditBannedWords(); });
     static constexpr struct {
         const char* text;
         const wchar_t* picture;
@@ -58,4 +69,20 @@ void CaptionMenu::OpenHelpText() {
         return;
     }
     ShellExecuteW(m_owner, L"open", help.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+}
+
+void CaptionMenu::EditBannedWords() {
+    const std::filesystem::path file = BannedWordsPath();
+    std::error_code error;
+    if (!std::filesystem::exists(file, error) && !WriteFileAtomically(file, Utf8ToGbk(kBannedWordsExample))) {
+        DuiMsgBoxOptions options;
+        options.title = Utf8ToGbk("提示信息：");
+        options.icon = DuiMsgBoxIcon::Warning;
+        DuiMsgBox(m_owner, Utf8ToGbk("无法在程序所在的文件夹里创建“违规词.txt”，请检查这个文件夹的写入权限。"),
+                  options);
+        return;
+    }
+    // The editor keeps its own window; the words are read again at the next
+    // paste, import, addition and start.
+    ShellExecuteW(m_owner, L"open", file.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
 }

@@ -41,6 +41,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 // Where the main window stands and how large it is.
 inline constexpr int kMainLeft = 50;
@@ -114,6 +115,7 @@ private:
         std::array<std::uint64_t, 6> boxes{}; // main words, the four settings, results
         std::string resultHeader;
         bool topMost = false;
+        bool filterBannedTitles = true;
         std::optional<WindowPlace> window;
         bool operator==(const StateMarks&) const = default;
     };
@@ -127,6 +129,13 @@ private:
     void OnListShortcut(ListShortcut shortcut);
     // WM_CLOSE, before the window goes: false keeps it open.
     bool OnCloseRequest();
+    // Colours the rows whose word holds a banned word and keeps that word for
+    // the row's tooltip; the banned words are read again.
+    void MarkBannedWords();
+    // The window became active: the marks follow a banned-word file that was
+    // edited meanwhile (编辑违规词).
+    void OnActivated();
+    void ShowBannedWordTip();
     bool ListShortcutApplies() const;
     void ShowHelp(const char* utf8Markup);
 
@@ -173,4 +182,8 @@ private:
     StateMarks m_savedMarks;
     std::optional<WindowPlace> m_lastPlace; // the window's place when it was last not minimised
     bool m_saveFailureShown = false;
+    std::vector<std::string> m_bannedWordOfRow; // by row - 1; empty: none
+    bool m_rowsMarked = false;
+    std::filesystem::file_time_type m_bannedFileTime{};
+    int m_tipRow = -1;
 };

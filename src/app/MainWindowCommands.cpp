@@ -2,6 +2,9 @@
 // balloons, the list's shortcuts (Ctrl+V, Ctrl+Z, Ctrl+Y) and closing.
 #include "app/KeyboardShortcutHook.h"
 #include "app/MainWindow.h"
+#include "app/ProgramFiles.h"
+#include "generate/BannedTitleFilter.h"
+#include "words/RootWordList.h"
 #include "toolkit/controls/DuiCaptionButton.h"
 #include "toolkit/core/PopupWindow.h"
 #include "util/CodePage.h"
@@ -26,6 +29,9 @@ constexpr char kPositionHelp[] =
 constexpr char kShuffleHelp[] =
     "<font face=\"微软雅黑\" size=\"5\">点击旁边的随机排序按钮，可以对生成的标题进<br>"
     "行随机排序，适合多个主词批量生成标题时使用</font>";
+
+// The text of a root word that holds a banned word.
+constexpr Argb kBannedRowColour = MakeArgb(255, 204, 0, 0);
 
 // The root-word list's area, measured from the window's top-left corner: the
 // shortcuts act only with the pointer strictly inside it.
@@ -73,6 +79,8 @@ LRESULT CALLBACK MainWindow::FormProc(HWND window, UINT message, WPARAM wParam, 
         self->SaveStateAndWait();
         return 0;
     }
+    if (self && message == WM_ACTIVATE && LOWORD(wParam) != WA_INACTIVE)
+        self->OnActivated();
     if (self && message == kMsgListShortcut) {
         self->OnListShortcut(ListShortcut(wParam));
         return 0;
@@ -95,7 +103,9 @@ void MainWindow::WireCommands() {
                   .lengthMax = &m_lengthMax,
                   .positionMin = &m_positionMin,
                   .positionMax = &m_positionMax,
-                  .sharesShown = [this] { m_rootWordMenu.ListChangedOutside(); }});
+                  .sharesShown = [this] { m_rootWordMenu.ListChangedOutside(); },
+                  .filterBannedTitles = [this] { return m_captionMenu.FilterBannedTitles(); },
+                  .bannedWords = LoadBannedWords});
     m_resultCommands.Attach(m_window, m_results);
     // Before the host plays its closing animation and hides the window.
     m_host.SetMessageHook([this](HWND, UINT message, WPARAM, LPARAM) -> LRESULT {
@@ -114,6 +124,8 @@ void MainWindow::WireCommands() {
     m_weightZone.SetEventHandler(DuiEvtClick, Do([this] { m_rootWordMenu.ReorderByWeight(); }));
     m_shareZone.SetEventHandler(DuiEvtClick, Do([this] { m_rootWordMenu.ReorderByShare(); }));
     m_rootWords.SetEventHandler(WM_RBUTTONDOWN, Do([this] { m_rootWordMenu.Popup(); }));
+    m_rootWords.SetEventHandler(WM_MOUSEMOVE, Do([this] { ShowBannedWordTip(); }));
+    m_rootWordMenu.SetListChangedHandler([this] { MarkBannedWords(); });
     m_host.SetClickHook([this](HWND, DuiControl* control, WPARAM, LPARAM, int kind) {
         auto* button = dynamic_cast<DuiCaptionButton*>(control);
         if (kind == kDuiKindCaptionButton && button && button->ButtonKind() == DuiCaptionButtonKind::Menu)
@@ -140,6 +152,45 @@ bool MainWindow::OnCloseRequest() {
     // The state is written before the window goes; when it cannot be, the
     // user decides, with the window still there.
     return SaveStateAndWait() || CloseWithoutSavedState();
+}
+
+void MainWindow::MarkBannedWords() {
+    const std::filesystem::path file = BannedWordsPath();
+    std::error_code error;
+    m_bannedFileTime = std::filesystem::last_write_time(file, error);
+    const BannedTitleFilter filter(LoadBannedWords().Words());
+    const int rows = m_rootWords.RowCount();
+    if (filter.Empty() && !m_rowsMarked)
+        return; // nothing to mark and nothing marked: a list of any size costs nothing
+    m_bannedWordOfRow.assign(std::size_t(rows), std::string());
+    m_rowsMarked = false;
+    for (int row = 1; row <= rows; ++row) {
+        std::string& banned = m_bannedWordOfRow[std::size_t(row - 1)];
+        if (!filter.Empty())
+            banned = filter.FirstWord(m_rootWords.CellText(row, kWordColumn));
+        m_rootWords.SetRowTextColour(row, banned.empty() ? m_rootWords.TextColour() : kBannedRowColour, false);
+        m_rowsMarked = m_rowsMarked || !banned.empty();
+    }
+    m_tipRow = -1;
+    m_rootWords.Redraw();
+}
+
+void MainWindow::OnActivated() {
+    std::error_code error;
+    const auto time = std::filesystem::last_write_time(BannedWordsPath(), error);
+    if (time != m_bannedFileTime)
+        MarkBannedWords();
+}
+
+void MainWindow::ShowBannedWordTip() {
+    const int row = m_rootWords.HoverRow();
+    if (row == m_tipRow)
+        return;
+    m_tipRow = row;
+    const bool marked = row >= 1 && std::size_t(row) <= m_bannedWordOfRow.size() &&
+                        !m_bannedWordOfRow[std::size_t(row - 1)].empty();
+    m_host.SetToolTip(&m_rootWords, marked ? Utf8ToGbk("含违规词：") + m_bannedWordOfRow[std::size_t(row - 1)]
+                                           : std::string());
 }
 
 void MainWindow::ShowHelp(const char* utf8Markup) {

@@ -34,6 +34,7 @@ void MainWindow::ApplyState(const WorkingState& state) {
     m_results.SetText(state.results);
     if (state.topMost)
         m_captionMenu.SetTopMost(true);
+    m_captionMenu.SetFilterBannedTitles(state.filterBannedTitles);
     if (state.window && CaptionOnAScreen(*state.window))
         SetWindowPos(m_window, nullptr, state.window->left, state.window->top, 0, 0,
                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
@@ -47,6 +48,7 @@ std::shared_ptr<WorkingState> MainWindow::CaptureState() {
     for (std::size_t i = 0; i < std::size(settings); ++i)
         state->settings[i] = settings[i]->Text();
     state->topMost = m_captionMenu.TopMost();
+    state->filterBannedTitles = m_captionMenu.FilterBannedTitles();
     state->window = CurrentStateMarks().window;
     state->resultHeader = m_resultHeader.ColumnText(2);
     state->results = m_results.Text();
@@ -64,6 +66,7 @@ MainWindow::StateMarks MainWindow::CurrentStateMarks() {
                       m_positionMin.Revision(), m_positionMax.Revision(), m_results.Revision()},
             .resultHeader = m_resultHeader.ColumnText(2),
             .topMost = m_captionMenu.TopMost(),
+            .filterBannedTitles = m_captionMenu.FilterBannedTitles(),
             .window = m_lastPlace};
 }
 

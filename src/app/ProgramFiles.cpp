@@ -1,5 +1,6 @@
 #include "app/ProgramFiles.h"
 
+#include "app/Warning.h"
 #include "util/FileBytes.h"
 
 #include <windows.h>
@@ -21,11 +22,23 @@ std::filesystem::path ProgramFolder() {
     return std::filesystem::path(path).parent_path();
 }
 
+std::filesystem::path BannedWordsPath() {
+    return ProgramFolder() / L"\u8fdd\u89c4\u8bcd.txt"; // 违规词.txt
+}
+
 BannedWordList LoadBannedWords() {
+    const std::filesystem::path file = BannedWordsPath();
     std::string bytes;
-    if (!ReadFileBytes(ProgramFolder() / L"\u8fdd\u89c4\u8bcd.txt", bytes)) // 违规词.txt
-        return BannedWordList();
-    return BannedWordList::FromFileBytes(bytes);
+    if (ReadFileBytes(file, bytes))
+        return BannedWordList::FromFileBytes(bytes);
+    static bool warned = false;
+    std::error_code error;
+    if (std::filesystem::exists(file, error) && !warned) {
+        warned = true;
+        ShowWarning(GetActiveWindow(), "无法读取程序所在文件夹里的“违规词.txt”（可能正被别的程序占用），\r\n"
+                                       "在它能读取之前不过滤违规词。");
+    }
+    return BannedWordList();
 }
 
 std::filesystem::path HelpTextPath() {

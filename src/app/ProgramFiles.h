@@ -10,8 +10,16 @@
 // The folder that holds the running program; empty when it cannot be told.
 std::filesystem::path ProgramFolder();
 
-// Read anew at each use, as the user may have edited it; nothing is banned
-// without the file.
+// "违规词.txt" beside the program.
+std::filesystem::path BannedWordsPath();
+// What 编辑违规词 writes when there is no such file yet (UTF-8; the file is GBK
+// with CR LF): a few common words of the advertising law, one per line.
+inline constexpr char kBannedWordsExample[] = "最好\r\n最佳\r\n第一\r\n国家级\r\n顶级\r\n极品\r\n万能\r\n100%\r\n";
+
+// Read anew at each use (paste, import, addition, start), as the user may have
+// edited it; nothing is banned without the file. A file that is there but
+// cannot be read is said once, in a warning over the active window, and bans
+// nothing.
 BannedWordList LoadBannedWords();
 
 // The help text beside the program; empty when it is not there.

@@ -3,6 +3,7 @@
 #include "app/AppResources.h"
 #include "app/ProgramFiles.h"
 #include "app/Warning.h"
+#include "generate/BannedTitleFilter.h"
 #include "toolkit/core/ClipboardText.h"
 #include "toolkit/core/ImageLoad.h"
 #include "util/CodePage.h"
@@ -54,6 +55,7 @@ void RootWordMenu::Build(HWND owner, RowTable& list) {
         {"复制所有", kMenuCopyAllPicture, &RootWordMenu::CopyAll},
         {"权重归一", kMenuEqualWeightsPicture, &RootWordMenu::ResetWeights},
         {"删除选中", kMenuDeletePicture, &RootWordMenu::DeleteSelected},
+        {"删除含违规词的词根", kMenuDeletePicture, &RootWordMenu::DeleteBannedWords},
         {"清空列表", kMenuClearPicture, &RootWordMenu::Clear},
     };
     for (std::size_t i = 0; i < std::size(kItems); ++i) {
@@ -81,10 +83,14 @@ void RootWordMenu::Popup() {
 
 void RootWordMenu::Undo() {
     m_history.Undo(*m_list);
+    if (m_listChanged)
+        m_listChanged();
 }
 
 void RootWordMenu::Redo() {
     m_history.Redo(*m_list);
+    if (m_listChanged)
+        m_listChanged();
 }
 
 void RootWordMenu::Import() {
@@ -149,6 +155,21 @@ void RootWordMenu::DeleteSelected() {
     Change([this] { DeleteSelectedRows(*m_list); });
 }
 
+void RootWordMenu::DeleteBannedWords() {
+    const BannedTitleFilter filter(LoadBannedWords().Words());
+    std::vector<int> rows;
+    for (int row = 1; row <= m_list->RowCount(); ++row) {
+        if (filter.Holds(m_list->CellText(row, kWordColumn)))
+            rows.push_back(row);
+    }
+    if (rows.empty()) {
+        ShowWarning(m_owner, filter.Empty() ? "程序所在的文件夹里没有“违规词.txt”，或者其中没有违规词。"
+                                            : "没有含违规词的词根，词根列表没有改动。");
+        return;
+    }
+    Change([&] { DeleteRootWordRows(*m_list, rows); });
+}
+
 void RootWordMenu::Clear() {
     Change([this] { ClearRootWords(*m_list); });
 }
@@ -163,4 +184,6 @@ void RootWordMenu::ReorderByShare() {
 
 void RootWordMenu::Change(const std::function<void()>& command) {
     m_history.Change(*m_list, command);
+    if (m_listChanged)
+        m_listChanged();
 }

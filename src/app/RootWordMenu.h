@@ -1,5 +1,6 @@
 // The root-word list's own commands: its context menu (撤销, 重做, 粘贴词根,
-// 词根优化, 修改权重, 增加词根, 复制所有, 权重归一, 删除选中, 清空列表), the
+// 词根优化, 修改权重, 增加词根, 复制所有, 权重归一, 删除选中, 删除含违规词的词根,
+// 清空列表), the
 // import from a file, the paste from the clipboard and the reorderings from
 // the column headers. All run on the window's thread.
 //
@@ -39,6 +40,8 @@ public:
     void CopyAll();
     void ResetWeights();
     void DeleteSelected();
+    // 删除含违规词的词根: every row whose word holds a banned word anywhere.
+    void DeleteBannedWords();
     void Clear();
     // Clicks on the 权重 and 几率 column headers.
     void ReorderByWeight();
@@ -46,8 +49,14 @@ public:
 
     // The list was written outside the commands (a run's shares, a state
     // restored at start-up): the history reads it again, without a step.
-    void ListChangedOutside() { m_history.Observe(*m_list); }
+    void ListChangedOutside() {
+        m_history.Observe(*m_list);
+        if (m_listChanged)
+            m_listChanged();
+    }
     const RootWordHistory& History() const { return m_history; }
+    // Called after every command, undo or redo that may have changed the list.
+    void SetListChangedHandler(std::function<void()> handler) { m_listChanged = std::move(handler); }
 
 private:
     // Runs a command that changes the list as an undo step.
@@ -60,4 +69,5 @@ private:
     int m_redoItem = 0;
     WeightDialog m_dialog;
     RootWordHistory m_history;
+    std::function<void()> m_listChanged;
 };

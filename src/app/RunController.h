@@ -19,6 +19,7 @@
 #pragma once
 
 #include "app/ListViewRowTable.h"
+#include "generate/BannedTitleFilter.h"
 #include "generate/GenerationRun.h"
 #include "generate/RandomGenerator.h"
 #include "toolkit/controls/DuiEdit.h"
@@ -27,6 +28,7 @@
 #include "toolkit/controls/DuiProgressBar.h"
 #include "toolkit/controls/DuiShineButton.h"
 #include "toolkit/core/GdiOwners.h"
+#include "words/BannedWordList.h"
 
 #include <windows.h>
 
@@ -63,6 +65,10 @@ struct RunControls {
     DuiRect progressRect{6, 519, 638, 12};
     // Called when a run's shares have been written into the root-word list.
     std::function<void()> sharesShown;
+    // Whether titles that hold a banned word are skipped (asked at each start).
+    std::function<bool()> filterBannedTitles;
+    // The banned words, read at each start.
+    std::function<BannedWordList()> bannedWords;
 };
 
 // Which click of the start button this is.
@@ -138,6 +144,8 @@ private:
     std::atomic<int> m_progressPosts{0};
     std::uint32_t m_serial = 0;
 
+    // The last run's filter; it lives as long as the run.
+    BannedTitleFilter m_bannedFilter;
     std::unique_ptr<Input> m_input;
     std::unique_ptr<Report> m_report;
     RandomGenerator m_random;

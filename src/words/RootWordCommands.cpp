@@ -5,6 +5,7 @@
 #include "words/SortRowsByColumn.h"
 
 #include <set>
+#include <utility>
 #include <unordered_map>
 
 namespace {
@@ -81,7 +82,11 @@ void ResetWeights(RowTable& list) {
 }
 
 void DeleteSelectedRows(RowTable& list) {
-    list.DeleteRows(list.SelectedRows());
+    DeleteRootWordRows(list, list.SelectedRows());
+}
+
+void DeleteRootWordRows(RowTable& list, std::vector<int> rows) {
+    list.DeleteRows(std::move(rows));
     RenumberRows(list);
 }
 

@@ -6,6 +6,7 @@
 #include "words/RowTable.h"
 
 #include <string>
+#include <vector>
 
 // 词根优化: drops every word that occurs inside a longer (or an equal, earlier)
 // word, at a character boundary and case-sensitively, together with its
@@ -22,6 +23,9 @@ void ResetWeights(RowTable& list);
 // 删除选中: deletes the selected rows (the first selected one, as many times
 // as rows were selected), then renumbers the rest.
 void DeleteSelectedRows(RowTable& list);
+// Deletes the rows named (numbers as they are before any goes) and numbers
+// the rest 1 to n again.
+void DeleteRootWordRows(RowTable& list, std::vector<int> rows);
 
 // 清空列表.
 void ClearRootWords(RowTable& list);

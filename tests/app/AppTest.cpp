@@ -58,7 +58,27 @@ TEST(CaptionMenu, TheToggleSetsTopMostAndTheFirstItemSaysTheOther) {
         menu.SetTopMost(s.set);
         EXPECT_EQ(topMost(), s.set);
         EXPECT_EQ(GbkToUtf8(WideToGbk(menu.Items().Item(1)->text)), s.firstItem);
-        EXPECT_EQ(menu.Items().Count(), 7); // the toggle, three contact items and three separators
+        // The toggle, 过滤违规标题, 编辑违规词, three contact items and four separators.
+        EXPECT_EQ(menu.Items().Count(), 10);
+    }
+}
+
+// 过滤违规标题 is checked while titles with banned words are skipped, and a
+// choice of it turns that off and on.
+TEST(CaptionMenu, TheBannedTitleItemIsCheckedWhileTheFilterIsOn) {
+    TestHost h;
+    CaptionMenu menu;
+    menu.Build(h.hwnd());
+    const auto item = [&] { return menu.Items().Item(3); };
+    ASSERT_EQ(GbkToUtf8(WideToGbk(item()->text)), "过滤违规标题");
+    for (const bool on : {true, false, true}) {
+        if (menu.FilterBannedTitles() != on) {
+            const std::function<void()> choose = item()->routine; // the menu is filled again by it
+            choose();
+        }
+        EXPECT_EQ(menu.FilterBannedTitles(), on);
+        EXPECT_EQ(item()->state, on ? DuiMenuItemState::Checked : DuiMenuItemState::Normal);
+        EXPECT_EQ(GbkToUtf8(WideToGbk(item()->text)), "过滤违规标题");
     }
 }
 

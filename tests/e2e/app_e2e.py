@@ -35,7 +35,7 @@ WINDOW_Y = 50
 TITLE = "标题组合器"
 # The root-word list's menu, top first.
 ROOT_WORD_MENU = ["撤销", "重做", "粘贴词根", "词根优化", "修改权重", "增加词根", "复制所有", "权重归一", "删除选中",
-                  "清空列表"]
+                  "删除含违规词的词根", "清空列表"]
 
 
 def run(*command, check=True, input_text=None, timeout=30):
@@ -131,6 +131,16 @@ class Screen:
         out = run("convert", path, "-crop", f"1x1+{x}+{y}", "-depth", "8", "txt:-").stdout
         colour = out.splitlines()[-1].split("(")[1].split(")")[0].split(",")
         return tuple(int(float(c)) for c in colour[:3])
+
+
+def red_pixels(path, x, y, width, height):
+    """How many pixels of the area are clearly red (text drawn in red)."""
+    out = run("convert", path, "-crop", f"{width}x{height}+{x}+{y}", "-depth", "8", "txt:-").stdout
+    count = 0
+    for line in out.splitlines()[1:]:
+        r, g, b = (int(float(c)) for c in line.split("(")[1].split(")")[0].split(",")[:3])
+        count += r > 150 and g < 90 and b < 90
+    return count
 
 
 def dismiss(title, seconds=10):
@@ -735,6 +745,47 @@ def test_a_state_that_cannot_be_written_is_said_and_asked_about_at_close(suite):
     assert code == 0, f"the program ended with {code}"
 
 
+def test_titles_never_hold_a_banned_word(suite):
+    app = suite.app(files={"违规词.txt": "最好\r\n好评\r\n".encode("gbk")}).start()
+    holding = [("最好看", "40"), ("超好评", "40"), ("最", "40"), ("好", "40")]
+    app.paste_words(holding + weighted_words(30))
+    time.sleep(0.5)
+    Screen.key("Home")
+    time.sleep(0.3)
+    marked = suite.shot("marked")
+    # Rows 1 and 2 hold a banned word and are drawn in red; rows 3 and 4 do not.
+    for row, red in ((1, True), (2, True), (3, False), (4, False)):
+        x, y = app.list_row(row)
+        found = red_pixels(marked, x - 40, y - 7, 80, 14)
+        assert (found > 5) == red, f"row {row}: {found} red pixels"
+    app.enter_main_words("连衣裙--100")
+    app.start_button()
+    titles = app.wait_for_results(100, seconds=15)
+    banned = [t for t in titles if "最好" in t or "好评" in t]
+    assert not banned, f"titles with a banned word: {banned[:3]}"
+
+    # 过滤违规标题 off: the same words give titles that hold them.
+    menu_button = app.at(650 - 5 - 12 - 28 * 3 + 14, 7 + 9)
+    Screen.click(*menu_button)
+    time.sleep(0.5)
+    suite.shot("caption_menu")
+    Screen.click(menu_button[0] + 40, menu_button[1] + 8 + 22 + 3 + 11)  # 过滤违规标题
+    time.sleep(0.5)
+    app.start_button()
+    time.sleep(2)
+    titles = app.wait_for_results(100, seconds=15)
+    assert [t for t in titles if "最好" in t or "好评" in t], "with the filter off no title holds a banned word"
+
+    before = app.copy_all()
+    app.root_word_menu("删除含违规词的词根")
+    after = app.copy_all()
+    suite.shot("banned_deleted")
+    assert "最好看" not in after and "超好评" not in after, "root words holding a banned word are still there"
+    assert "最\t" in after and "好\t" in after, "words that hold none were deleted"
+    app.root_word_menu("撤销")
+    assert app.copy_all() == before, "撤销 did not bring them back"
+
+
 class Suite:
     def __init__(self, exe, probe, titlegen, wine_run, out):
         self.exe = exe
@@ -801,6 +852,7 @@ TESTS = [
     test_the_working_state_survives_a_kill,
     test_a_damaged_state_file_is_set_aside,
     test_a_state_that_cannot_be_written_is_said_and_asked_about_at_close,
+    test_titles_never_hold_a_banned_word,
 ]
 
 

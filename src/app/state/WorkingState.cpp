@@ -17,6 +17,7 @@ constexpr std::string_view kMainWords = "main-words";
 constexpr std::array<std::string_view, std::size_t(WorkingSetting::Count)> kSettings = {
     "length-min", "length-max", "position-min", "position-max"};
 constexpr std::string_view kTopMost = "top-most";
+constexpr std::string_view kFilterBannedTitles = "filter-banned-titles";
 constexpr std::string_view kWindow = "window";
 constexpr std::string_view kResultHeader = "result-header";
 constexpr std::string_view kResults = "results";
@@ -192,6 +193,7 @@ std::string EncodeWorkingState(const WorkingState& state) {
     for (std::size_t i = 0; i < kSettings.size(); ++i)
         AppendSection(out, kSettings[i], state.settings[i]);
     AppendSection(out, kTopMost, state.topMost ? "1" : "0");
+    AppendSection(out, kFilterBannedTitles, state.filterBannedTitles ? "1" : "0");
     if (state.window) {
         std::string place;
         AppendSigned(place, state.window->left);
@@ -260,6 +262,8 @@ std::variant<WorkingState, WorkingStateFault> DecodeWorkingState(std::string_vie
             state.mainWords = value;
         else if (name == kTopMost)
             state.topMost = value == "1";
+        else if (name == kFilterBannedTitles)
+            state.filterBannedTitles = value != "0";
         else if (name == kResultHeader)
             state.resultHeader = value;
         else if (name == kResults)

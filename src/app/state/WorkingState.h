@@ -15,6 +15,8 @@
 //   main-words        the main-word box's text
 //   length-min, length-max, position-min, position-max   the four setting boxes
 //   top-most          "1" when the window stays on top, else "0"
+//   filter-banned-titles  "0" when titles that hold a banned word are taken,
+//                     else "1" (also when the section is missing)
 //   window            "<left> <top>", the window's place on the screen
 //   result-header     the result header's text
 //   results           the result box's text
@@ -47,6 +49,7 @@ struct WorkingState {
     std::string mainWords;
     std::array<std::string, std::size_t(WorkingSetting::Count)> settings;
     bool topMost = false;
+    bool filterBannedTitles = true;
     std::optional<WindowPlace> window;
     std::string resultHeader;
     std::string results;

@@ -108,6 +108,8 @@ public:
     int RowValue(int row) const;
     void SetRowValue(int row, int value);
     void SetRowTextColour(int row, Argb colour, bool redraw = true);
+    // The colour rows are made with, unless their options say another.
+    Argb TextColour() const { return m_textColour; }
     DuiRowState RowState(int row) const;
     void SetRowState(int row, DuiRowState state);
     bool RowCheck(int row) const;

@@ -25,6 +25,7 @@ inline WorkingState FullWorkingState() {
     state.mainWords = Gbk("连衣裙--100\r\n吊带裙--50");
     state.settings = {"58", "60", "1", "15"};
     state.topMost = true;
+    state.filterBannedTitles = false;
     state.window = WindowPlace{-120, 33};
     state.resultHeader = Gbk("生成结果【本次共生成2个标题】");
     state.results = Gbk("连衣裙夏季新款\r\n吊带裙韩版");

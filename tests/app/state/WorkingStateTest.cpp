@@ -49,6 +49,7 @@ TEST(WorkingState, ComesBackAsItWasWritten) {
     EXPECT_EQ(read.mainWords, written.mainWords);
     EXPECT_EQ(read.settings, written.settings);
     EXPECT_TRUE(read.topMost);
+    EXPECT_FALSE(read.filterBannedTitles);
     EXPECT_EQ(read.window, (WindowPlace{-120, 33}));
     EXPECT_EQ(read.resultHeader, written.resultHeader);
     EXPECT_EQ(read.results, written.results);
@@ -127,6 +128,7 @@ TEST(WorkingState, SkipsSectionsItDoesNotKnow) {
     ASSERT_TRUE(std::holds_alternative<WorkingState>(decoded));
     const WorkingState& read = std::get<WorkingState>(decoded);
     EXPECT_EQ(read.mainWords, "abc");
+    EXPECT_TRUE(read.filterBannedTitles) << "on unless a file says otherwise";
     EXPECT_EQ(RowsOf(read.rootWords), "1|a|1||\n");
 }
 

@@ -3,6 +3,7 @@
 // a share of the titles is affected), from the bytes of both files to the
 // affected titles. The goal is under 200 ms.
 #include "generate/BannedTitleCheck.h"
+#include "generate/BannedTitleFilter.h"
 
 #include "generate/GenerateBenchData.h"
 #include "util/TextFile.h"
@@ -53,5 +54,29 @@ void BM_CheckTitles(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * files.titles.size()));
 }
 BENCHMARK(BM_CheckTitles)->Unit(benchmark::kMillisecond);
+
+// What the run's filter costs for each title it is asked about: the same
+// titles, one at a time, against the same 5,000 banned words (goal: under
+// 1 microsecond a title).
+void BM_FilterPerTitle(benchmark::State& state) {
+    const CheckFiles& files = BigFiles();
+    const BannedTitleFilter filter(BannedWordList::FromFileBytes(files.banned).Words());
+    std::vector<std::string_view> titles;
+    for (std::size_t start = 0; start < files.titles.size();) {
+        const std::size_t end = files.titles.find("\r\n", start);
+        titles.push_back(std::string_view(files.titles).substr(start, end - start));
+        start = end + 2;
+    }
+    std::size_t next = 0;
+    std::size_t held = 0;
+    for (auto _ : state) {
+        held += filter.Holds(titles[next]) ? 1 : 0;
+        next = next + 1 == titles.size() ? 0 : next + 1;
+    }
+    benchmark::DoNotOptimize(held);
+    state.counters["title"] = benchmark::Counter(static_cast<double>(state.iterations()),
+                                                 benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_FilterPerTitle)->Unit(benchmark::kNanosecond);
 
 } // namespace

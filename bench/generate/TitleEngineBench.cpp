@@ -4,6 +4,7 @@
 // literal pool-shuffling algorithm on the usual list, for the ratio.
 #include "generate/TitleEngine.h"
 
+#include "generate/BannedTitleFilter.h"
 #include "generate/FakeRun.h"
 #include "generate/ReferenceTitleEngine.h"
 
@@ -60,6 +61,39 @@ void BM_EngineWholeLine(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_EngineWholeLine)->Unit(benchmark::kMillisecond);
+
+// The same line with 1,000 banned words, ten of them root words of the list
+// (so that some titles are skipped): the filter's share of a whole line.
+void BM_EngineWholeLineWithBannedWords(benchmark::State& state) {
+    FakeInput input = UsualList();
+    std::vector<std::string> banned;
+    RandomGenerator words(23);
+    for (int i = 0; i < 1000; ++i) {
+        if (i % 100 == 0) {
+            banned.push_back(input.rows[static_cast<std::size_t>(i / 100 * 29)].word);
+            continue;
+        }
+        std::string word;
+        for (int c = 0; c < 3; ++c) {
+            word += static_cast<char>(0xD0 + words.UniformInt(0, 0x20));
+            word += static_cast<char>(0xA1 + words.UniformInt(0, 0x5D));
+        }
+        banned.push_back(word);
+    }
+    const BannedTitleFilter filter(banned);
+    SilentReport report;
+    RandomGenerator random(1);
+    const MainWordSpec line = SplitMainWordLine(input.mainWordBox);
+    std::int32_t skipped = 0;
+    for (auto _ : state) {
+        TitleRunState run;
+        TitleEngine(input, report, run, random, &filter).ComposeLine(line);
+        skipped = run.skippedBanned;
+        benchmark::DoNotOptimize(run.resultText.data());
+    }
+    state.counters["skipped"] = static_cast<double>(skipped);
+}
+BENCHMARK(BM_EngineWholeLineWithBannedWords)->Unit(benchmark::kMillisecond);
 
 void BM_ReferenceWholeLine(benchmark::State& state) {
     FakeInput input = UsualList();

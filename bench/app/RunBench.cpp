@@ -5,21 +5,28 @@
 //      50 ms), the run stopped early and late: the wait for the worker is
 //      short either way, showing the titles made grows with them;
 //   3. the share column of 2,000 root words after 20,000 titles, computed and
-//      shown in the list (goal: under 100 ms).
+//      shown in the list (goal: under 100 ms);
+//   4. the run of 1. with 1,000 banned words in "违规词.txt" beside the
+//      program, 2 of them root words of the list, so that some titles are
+//      skipped (goal: under 100 ms); and with 20 of them root words, where
+//      most attempts are skipped.
 // Medians of several rounds; "idle" means every pending message handled and
 // every paint on the screen.
 //   build/win64/wine-run build/win64/bench/app/run_bench.exe
 #include "WineBench.h"
 #include "app/MainWindow.h"
+#include "app/ProgramFiles.h"
 #include "generate/RunResults.h"
 #include "toolkit/controls/DuiToolkit.h"
+#include "util/AtomicFile.h"
 #include "util/CodePage.h"
 #include "words/RootWordCommands.h"
 #include "words/RootWordList.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <array>
+#include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -89,6 +96,40 @@ int wmain() {
     const int posts = window.Run().ProgressPosts();
     const std::size_t made = TitlesShown(window);
 
+    // The banned words are read at the start click, as a seller's run reads them.
+    struct Filtered {
+        int listWords = 0;
+        std::vector<double> times;
+        std::int32_t skipped = 0;
+        std::size_t made = 0;
+    };
+    std::array<Filtered, 2> filtered;
+    filtered[0].listWords = 2;
+    filtered[1].listWords = 20;
+    const std::filesystem::path banned = BannedWordsPath();
+    for (Filtered& f : filtered) {
+        std::string bannedFile;
+        for (int i = 0; i < 1000; ++i) {
+            if (i < f.listWords)
+                bannedFile += window.RootWordRows().CellText(1 + i * 13, kWordColumn) + "\r\n";
+            else
+                bannedFile += Utf8ToGbk("违禁") + std::to_string(i) + Utf8ToGbk("词") + "\r\n";
+        }
+        if (!WriteFileAtomically(banned, bannedFile))
+            return 1;
+        for (int round = 0; round < 11; ++round) {
+            const double start = NowMs();
+            window.Run().OnStartClick();
+            PumpUntil([&] { return Idle(window); });
+            PumpUntilIdle();
+            f.times.push_back(NowMs() - start);
+        }
+        f.skipped = window.Run().LastRunState()->skippedBanned;
+        f.made = TitlesShown(window);
+    }
+    std::error_code error;
+    std::filesystem::remove(banned, error);
+
     FillList(window, 2000);
     std::string lines;
     for (int i = 0; i < 60; ++i)
@@ -149,6 +190,12 @@ int wmain() {
         std::printf("stop click to the window idle, %3.0f ms in:       %7.1f ms  (%.2f x the 50 ms goal); %zu titles "
                     "shown\n",
                     at.after, idle, idle / 50, at.titles);
+    }
+    for (const Filtered& f : filtered) {
+        const double median = Summarise(f.times).median;
+        std::printf("the same, 1,000 banned words, %2d of them root words: %zu titles, %d skipped: %7.1f ms  (%.2f x "
+                    "the 100 ms goal)\n",
+                    f.listWords, f.made, int(f.skipped), median, median / 100);
     }
     const double share = Summarise(shares).median;
     std::printf("shares of 2000 words after %zu titles, shown:  %7.1f ms  (%.2f x the 100 ms goal)\n",

@@ -19,6 +19,7 @@
 
 #include "app/CaptionMenu.h"
 #include "app/ListViewRowTable.h"
+#include "app/ProgramFiles.h"
 #include "app/ResultCommands.h"
 #include "app/RootWordMenu.h"
 #include "app/RunController.h"
@@ -184,6 +185,6 @@ private:
     bool m_saveFailureShown = false;
     std::vector<std::string> m_bannedWordOfRow; // by row - 1; empty: none
     bool m_rowsMarked = false;
-    std::filesystem::file_time_type m_bannedFileTime{};
+    BannedWordFile m_bannedWords;
     int m_tipRow = -1;
 };

@@ -103,9 +103,9 @@ void MainWindow::WireCommands() {
                   .lengthMax = &m_lengthMax,
                   .positionMin = &m_positionMin,
                   .positionMax = &m_positionMax,
-                  .sharesShown = [this] { m_rootWordMenu.ListChangedOutside(); },
+                  .sharesShown = [this] { m_rootWordMenu.SharesChanged(); },
                   .filterBannedTitles = [this] { return m_captionMenu.FilterBannedTitles(); },
-                  .bannedWords = LoadBannedWords});
+                  .bannedFilter = [this] { return m_bannedWords.Filter(); }});
     m_resultCommands.Attach(m_window, m_results);
     // Before the host plays its closing animation and hides the window.
     m_host.SetMessageHook([this](HWND, UINT message, WPARAM, LPARAM) -> LRESULT {
@@ -126,6 +126,7 @@ void MainWindow::WireCommands() {
     m_rootWords.SetEventHandler(WM_RBUTTONDOWN, Do([this] { m_rootWordMenu.Popup(); }));
     m_rootWords.SetEventHandler(WM_MOUSEMOVE, Do([this] { ShowBannedWordTip(); }));
     m_rootWordMenu.SetListChangedHandler([this] { MarkBannedWords(); });
+    m_rootWordMenu.SetBannedWordFile(&m_bannedWords);
     m_host.SetClickHook([this](HWND, DuiControl* control, WPARAM, LPARAM, int kind) {
         auto* button = dynamic_cast<DuiCaptionButton*>(control);
         if (kind == kDuiKindCaptionButton && button && button->ButtonKind() == DuiCaptionButtonKind::Menu)
@@ -155,10 +156,8 @@ bool MainWindow::OnCloseRequest() {
 }
 
 void MainWindow::MarkBannedWords() {
-    const std::filesystem::path file = BannedWordsPath();
-    std::error_code error;
-    m_bannedFileTime = std::filesystem::last_write_time(file, error);
-    const BannedTitleFilter filter(LoadBannedWords().Words());
+    const std::shared_ptr<const BannedTitleFilter> words = m_bannedWords.Filter();
+    const BannedTitleFilter& filter = *words;
     const int rows = m_rootWords.RowCount();
     if (filter.Empty() && !m_rowsMarked)
         return; // nothing to mark and nothing marked: a list of any size costs nothing
@@ -176,9 +175,7 @@ void MainWindow::MarkBannedWords() {
 }
 
 void MainWindow::OnActivated() {
-    std::error_code error;
-    const auto time = std::filesystem::last_write_time(BannedWordsPath(), error);
-    if (time != m_bannedFileTime)
+    if (m_bannedWords.Changed())
         MarkBannedWords();
 }
 

@@ -41,6 +41,28 @@ BannedWordList LoadBannedWords() {
     return BannedWordList();
 }
 
+BannedWordFile::Stamp BannedWordFile::CurrentStamp() {
+    std::error_code error;
+    const std::filesystem::path file = BannedWordsPath();
+    Stamp stamp;
+    stamp.time = std::filesystem::last_write_time(file, error);
+    stamp.size = error ? 0 : std::filesystem::file_size(file, error);
+    return stamp;
+}
+
+std::shared_ptr<const BannedTitleFilter> BannedWordFile::Filter() {
+    const Stamp stamp = CurrentStamp();
+    if (!m_filter || !(stamp == m_stamp)) {
+        m_filter = std::make_shared<const BannedTitleFilter>(LoadBannedWords().Words());
+        m_stamp = stamp;
+    }
+    return m_filter;
+}
+
+bool BannedWordFile::Changed() const {
+    return !m_filter || !(CurrentStamp() == m_stamp);
+}
+
 std::filesystem::path HelpTextPath() {
     const std::filesystem::path path = ProgramFolder() / L"\u4f7f\u7528\u8bf4\u660e.txt"; // 使用说明.txt
     std::error_code error;

@@ -2,9 +2,12 @@
 // and its help text, "使用说明.txt") and the one it keeps for the user.
 #pragma once
 
+#include "generate/BannedTitleFilter.h"
 #include "words/BannedWordList.h"
 
+#include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 // The folder that holds the running program; empty when it cannot be told.
@@ -28,6 +31,26 @@ std::filesystem::path HelpTextPath();
 // Where the working state is kept: "标题组合器\工作状态.dat" in the user's
 // application-data folder; empty when that folder cannot be told.
 std::filesystem::path WorkingStatePath();
+
+// The banned words of "违规词.txt" as the filter of titles and root words,
+// read again only when the file's time or size changed since the last read.
+class BannedWordFile {
+public:
+    std::shared_ptr<const BannedTitleFilter> Filter();
+    // Whether the file changed since the last Filter().
+    bool Changed() const;
+
+private:
+    struct Stamp {
+        std::filesystem::file_time_type time{};
+        std::uintmax_t size = 0;
+        bool operator==(const Stamp&) const = default;
+    };
+    static Stamp CurrentStamp();
+
+    std::shared_ptr<const BannedTitleFilter> m_filter;
+    Stamp m_stamp;
+};
 
 // The user's desktop, where the file dialogs start; empty when it cannot be told.
 std::wstring DesktopFolder();

@@ -156,14 +156,15 @@ void RootWordMenu::DeleteSelected() {
 }
 
 void RootWordMenu::DeleteBannedWords() {
-    const BannedTitleFilter filter(LoadBannedWords().Words());
+    const std::shared_ptr<const BannedTitleFilter> filter =
+        m_bannedFile ? m_bannedFile->Filter() : std::make_shared<const BannedTitleFilter>(LoadBannedWords().Words());
     std::vector<int> rows;
     for (int row = 1; row <= m_list->RowCount(); ++row) {
-        if (filter.Holds(m_list->CellText(row, kWordColumn)))
+        if (filter->Holds(m_list->CellText(row, kWordColumn)))
             rows.push_back(row);
     }
     if (rows.empty()) {
-        ShowWarning(m_owner, filter.Empty() ? "程序所在的文件夹里没有“违规词.txt”，或者其中没有违规词。"
+        ShowWarning(m_owner, filter->Empty() ? "程序所在的文件夹里没有“违规词.txt”，或者其中没有违规词。"
                                             : "没有含违规词的词根，词根列表没有改动。");
         return;
     }

@@ -8,6 +8,7 @@
 // and 重做 are greyed while there is nothing to undo or redo.
 #pragma once
 
+#include "app/ProgramFiles.h"
 #include "app/WeightDialog.h"
 #include "toolkit/controls/DuiMenu.h"
 #include "words/RootWordHistory.h"
@@ -54,9 +55,13 @@ public:
         if (m_listChanged)
             m_listChanged();
     }
+    // A run wrote its shares: the words are the same.
+    void SharesChanged() { m_history.Observe(*m_list); }
     const RootWordHistory& History() const { return m_history; }
     // Called after every command, undo or redo that may have changed the list.
     void SetListChangedHandler(std::function<void()> handler) { m_listChanged = std::move(handler); }
+    // Where 删除含违规词的词根 finds the banned words.
+    void SetBannedWordFile(BannedWordFile* file) { m_bannedFile = file; }
 
 private:
     // Runs a command that changes the list as an undo step.
@@ -70,4 +75,5 @@ private:
     WeightDialog m_dialog;
     RootWordHistory m_history;
     std::function<void()> m_listChanged;
+    BannedWordFile* m_bannedFile = nullptr;
 };

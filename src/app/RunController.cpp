@@ -232,9 +232,9 @@ void RunController::Start() {
     m_progressPosts = 0;
     m_report->Begin(m_serial);
     m_input->Prime(m_controls.mainWords->Text(), ReadRootWords(*m_controls.rootWords));
-    const bool filter = m_controls.filterBannedTitles && m_controls.filterBannedTitles() && m_controls.bannedWords;
-    m_bannedFilter = filter ? BannedTitleFilter(m_controls.bannedWords().Words()) : BannedTitleFilter();
-    m_run = std::make_unique<GenerationRun>(*m_input, *m_report, m_random, &m_bannedFilter);
+    const bool filter = m_controls.filterBannedTitles && m_controls.filterBannedTitles() && m_controls.bannedFilter;
+    m_bannedFilter = filter ? m_controls.bannedFilter() : nullptr;
+    m_run = std::make_unique<GenerationRun>(*m_input, *m_report, m_random, m_bannedFilter.get());
     m_worker.reset(
         reinterpret_cast<HANDLE>(_beginthreadex(nullptr, 0, &RunController::WorkerMain, this, 0, nullptr)));
     if (m_worker)

@@ -67,8 +67,8 @@ struct RunControls {
     std::function<void()> sharesShown;
     // Whether titles that hold a banned word are skipped (asked at each start).
     std::function<bool()> filterBannedTitles;
-    // The banned words, read at each start.
-    std::function<BannedWordList()> bannedWords;
+    // The banned words as a filter, asked for at each start.
+    std::function<std::shared_ptr<const BannedTitleFilter>()> bannedFilter;
 };
 
 // Which click of the start button this is.
@@ -145,7 +145,7 @@ private:
     std::uint32_t m_serial = 0;
 
     // The last run's filter; it lives as long as the run.
-    BannedTitleFilter m_bannedFilter;
+    std::shared_ptr<const BannedTitleFilter> m_bannedFilter;
     std::unique_ptr<Input> m_input;
     std::unique_ptr<Report> m_report;
     RandomGenerator m_random;

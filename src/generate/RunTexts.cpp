@@ -49,6 +49,30 @@ const RunMessage& CompositionFailedMessage() {
     return message;
 }
 
+RunMessage LineEndedShortMessage(std::string_view mainWord, std::int32_t made, std::string_view requested,
+                                 AttemptFailure cause) {
+    const char* because = "";
+    switch (cause) {
+    case AttemptFailure::Length:
+        because = "多数组合的长度落不进标题字符长度的范围，\r\n可以把范围放宽一点，或者换用长短不一的词根。";
+        break;
+    case AttemptFailure::Position:
+        because = "主词插入位置的范围超出了标题的词数，\r\n可以把位置的最大值改小一点（例如1-10）。";
+        break;
+    case AttemptFailure::Duplicate:
+        because = "这些词根能组合出的不重复标题快用完了，\r\n可以增加词根，或者减少生成数量。";
+        break;
+    case AttemptFailure::Banned:
+        because = "多数组合含有违规词而被跳过，可以用右键菜单的\r\n“删除含违规词的词根”去掉含违规词的词根。";
+        break;
+    }
+    // Three lines: a taller box runs its text over the line above its buttons.
+    RunMessage message = CompositionFailedMessage();
+    message.text = std::string(mainWord) + Utf8ToGbk("：组合出") + std::to_string(made) +
+                    Utf8ToGbk("个标题（要求") + std::string(requested) + Utf8ToGbk("个）。\r\n") + Utf8ToGbk(because);
+    return message;
+}
+
 const std::string& StartCaptionText() {
     static const std::string caption = Utf8ToGbk("开始组合");
     return caption;

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
+#include <string_view>
 
 // The picture and the system sound of a message's box, by the toolkit's icon
 // types: the notices show the error picture with a sound of their own.
@@ -26,8 +28,20 @@ const RunMessage& MainWordFormatMessage();
 const RunMessage& MissingParametersMessage();
 // Fewer than 15 entries in an attempt's word sequence.
 const RunMessage& TooFewWordsMessage();
-// 2000 attempts for one main word.
+// The general text of a line that could not make its titles.
 const RunMessage& CompositionFailedMessage();
+// Why the attempts of a line failed, the rule most of them broke.
+enum class AttemptFailure {
+    Length,    // the title jumped over the length range, or stayed short of it
+    Position,  // the main word's drawn position lay beyond the title's words
+    Duplicate, // the title was made before in this run
+    Banned,    // the title held a banned word
+};
+// A line that ended with fewer titles than asked: what was made of what was
+// asked for and the likely cause, in the box of CompositionFailedMessage.
+// requested: the count as the line gives it.
+RunMessage LineEndedShortMessage(std::string_view mainWord, std::int32_t made, std::string_view requested,
+                                 AttemptFailure cause);
 
 // The start button's caption while idle ("开始组合") and while running ("停止组合").
 const std::string& StartCaptionText();

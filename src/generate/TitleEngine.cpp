@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -31,7 +32,8 @@ TitleEngine::LineEnd TitleEngine::ComposeLine(const MainWordSpec& line) {
         return LineEnd::MissingParameters;
     }
     m_produced = 0;
-    m_attempts = 0;
+    m_failedInARow = 0;
+    m_failures = {};
     BuildPool(line.mainWord, rows);
     m_report.PhaseChanged(TitleRunPhase::Composing);
 
@@ -87,12 +89,11 @@ std::size_t TitleEngine::DrawPosition() {
 }
 
 TitleEngine::AttemptEnd TitleEngine::Attempt(const MainWordSpec& line) {
-    if (++m_attempts == kAttemptLimit) {
-        // The limit counts the attempt that finds the line finished: without
-        // this, 1999 titles made in 1999 attempts would end with the failure.
+    if (m_failedInARow == kFailedAttemptLimit) {
+        // The attempt that finds the line finished is no failure.
         if (NumberEquals(m_produced, line.RequestedCount()))
             return AttemptEnd::LineDone;
-        m_report.ShowMessage(CompositionFailedMessage());
+        m_report.ShowMessage(LineEndedShortMessage(line.mainWord, m_produced, line.countText, MainFailure()));
         return AttemptEnd::Abandon;
     }
     const std::size_t position = DrawPosition();
@@ -101,9 +102,22 @@ TitleEngine::AttemptEnd TitleEngine::Attempt(const MainWordSpec& line) {
         m_report.ShowMessage(TooFewWordsMessage());
         return AttemptEnd::Abandon;
     }
+    const int produced = m_produced;
     AttemptEnd end = GrowTitle(line, position, entries);
     m_sampler.Restore();
+    if (m_produced > produced) {
+        m_failedInARow = 0;
+        m_failures = {};
+    } else if (end == AttemptEnd::Continue) {
+        ++m_failedInARow;
+        ++m_failures[static_cast<std::size_t>(m_failure)];
+    }
     return end;
+}
+
+AttemptFailure TitleEngine::MainFailure() const {
+    const auto most = std::max_element(m_failures.begin(), m_failures.end());
+    return static_cast<AttemptFailure>(most - m_failures.begin());
 }
 
 // Appends entries one by one. The maximum length bounds the words tried to a
@@ -115,19 +129,27 @@ TitleEngine::AttemptEnd TitleEngine::GrowTitle(const MainWordSpec& line, std::si
         quarter < 1 ? 0 : std::min(entries, static_cast<std::size_t>(std::min(quarter, 1e9)));
 
     m_title.clear();
+    // Why the attempt fails if it does: a title of the right length that was
+    // refused says it; else the main word still to come, or the length.
+    std::optional<AttemptFailure> refused;
+    bool mainWordPlaced = false;
     for (std::size_t k = 1; k <= steps; ++k) {
         m_title += k == position ? line.mainWord : m_words[m_sampler.Draw(m_random)];
+        mainWordPlaced = mainWordPlaced || k == position;
 
         const double length = static_cast<double>(m_title.size());
         const double maximum = TextToNumber(m_input.MaximumLengthText());
         const bool tooLong = NumberGreater(length, maximum);
         m_state.pendingWordCount = tooLong ? 0 : SaturatingAdd(m_state.pendingWordCount, 1);
 
-        const bool accepted = !tooLong &&
-                              NumberGreaterOrEqual(length, TextToNumber(m_input.MinimumLengthText())) &&
-                              m_state.titleSet.Insert(m_title) && FindText(m_title, line.mainWord, 1) != -1;
+        const bool inRange = !tooLong && NumberGreaterOrEqual(length, TextToNumber(m_input.MinimumLengthText()));
+        const bool fresh = inRange && m_state.titleSet.Insert(m_title);
+        const bool accepted = fresh && FindText(m_title, line.mainWord, 1) != -1;
+        if (inRange && !accepted) // a title without the main word is refused for that above all
+            refused = FindText(m_title, line.mainWord, 1) == -1 ? AttemptFailure::Position : AttemptFailure::Duplicate;
         if (accepted && m_banned && m_banned->Holds(m_title)) {
             ++m_state.skippedBanned;
+            m_failure = AttemptFailure::Banned;
             return AttemptEnd::Continue;
         }
         if (accepted) {
@@ -137,6 +159,7 @@ TitleEngine::AttemptEnd TitleEngine::GrowTitle(const MainWordSpec& line, std::si
         if (NumberEquals(m_produced, line.RequestedCount()))
             return AttemptEnd::LineDone;
     }
+    m_failure = refused.value_or(mainWordPlaced || steps == 0 ? AttemptFailure::Length : AttemptFailure::Position);
     return AttemptEnd::Continue;
 }
 

@@ -11,6 +11,13 @@
 // there, since every longer title of it would hold the word too, and is
 // counted as skipped. Without one, or with an empty one, the draws and the
 // titles are exactly those of the rules alone.
+//
+// A line ends when it has its count, or after kFailedAttemptLimit attempts in
+// a row that made no title: the rules of an attempt and the distribution of
+// the titles are the Part's, but the line no longer gives up after 2,000
+// attempts in all, which cut most lines of 1,999 short whenever fewer than
+// nearly all attempts succeed. A line that ends short says what it made and
+// the rule most of its last failed attempts broke.
 #pragma once
 
 #include "generate/MainWordSpec.h"
@@ -19,6 +26,7 @@
 #include "generate/WordSampler.h"
 #include "util/HashTable.h"
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -27,8 +35,11 @@ class RandomGenerator;
 
 class TitleEngine {
 public:
-    // A main word is given up after this many attempts (successful ones included).
-    static constexpr int kAttemptLimit = 2000;
+    // A main word is given up after this many attempts in a row without a
+    // title. An attempt costs about 2 microseconds, so giving up costs about
+    // 4 ms; and a line whose attempts succeed even one time in a hundred
+    // ends this way by chance once in about 500 million lines ((0.99)^2000).
+    static constexpr int kFailedAttemptLimit = 2000;
     // An attempt needs this many entries, main word included.
     static constexpr std::size_t kMinimumSequence = 15;
 
@@ -51,6 +62,8 @@ private:
     AttemptEnd Attempt(const MainWordSpec& line);
     std::size_t DrawPosition();
     AttemptEnd GrowTitle(const MainWordSpec& line, std::size_t position, std::size_t entries);
+    // The rule most of the failed attempts in a row broke.
+    AttemptFailure MainFailure() const;
     // mainWordPosition: the main word's word number in the title, or 0.
     void Accept(const MainWordSpec& line, std::size_t mainWordPosition);
 
@@ -65,6 +78,9 @@ private:
     WordSampler m_sampler;
     HashTable m_wordIds;
     int m_produced = 0;
-    int m_attempts = 0;
+    int m_failedInARow = 0;
+    // The failed attempts in a row, by the rule they broke (AttemptFailure).
+    std::array<int, 4> m_failures{};
+    AttemptFailure m_failure = AttemptFailure::Length; // the last attempt's, when it failed
     std::string m_title;
 };

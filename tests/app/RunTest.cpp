@@ -216,10 +216,11 @@ TEST_F(RunTest, TheStateIsWrittenWhenTheSessionEnds) {
 }
 
 TEST_F(RunTest, AStopShowsTheTitlesMadeSoFarAndClosesTheWorkersMessage) {
-    // With the main word anywhere in 1-15, one attempt in fifteen leaves it
-    // out: 1999 titles in 1999 attempts cannot be had, so the first line
-    // ends short with the worker's message, and the run waits on it.
-    FillList(300);
+    // Titles of 14 bytes are the main word and two of 20 words: 1,140 of
+    // them at most, so the first line ends short with the worker's message,
+    // and the run waits on it.
+    FillList(20);
+    Settings("14", "14");
     Start("连衣裙--1999\r\n吊带裙--1999\r\n半身裙--1999\r\n背心裙--1999\r\n衬衫裙--1999");
     ASSERT_TRUE(PumpUntil([] { return w().Run().WorkerMessageBox() != nullptr; }));
     const HWND box = w().Run().WorkerMessageBox();
@@ -234,9 +235,9 @@ TEST_F(RunTest, AStopShowsTheTitlesMadeSoFarAndClosesTheWorkersMessage) {
     EXPECT_EQ(w().Run().CurrentState(), RunController::State::Idle);
     EXPECT_FALSE(IsWindow(box));
     const std::vector<std::string> titles = Titles();
-    EXPECT_GT(titles.size(), 1500u);
-    EXPECT_LT(titles.size(), 1999u);
-    ExpectValidTitles(titles, {Gbk("连衣裙")}, 58, 60);
+    EXPECT_GT(titles.size(), 1000u); // the last few of the 1,140 may not turn up before the line ends
+    EXPECT_LE(titles.size(), 1140u);
+    ExpectValidTitles(titles, {Gbk("连衣裙")}, 14, 14);
     EXPECT_EQ(Utf8(w().ResultHeader().ColumnText(2)),
               "生成结果【本次共生成" + std::to_string(titles.size()) + "个标题，已停止】");
     EXPECT_EQ(Utf8(w().StartButton().Text()), "开始组合");

@@ -587,13 +587,21 @@ def test_too_few_root_words(suite):
 LONG_RUN_MAIN_WORDS = ["连衣裙", "吊带裙", "半身裙", "背心裙", "衬衫裙"]
 
 
+# A main word longer than the longest title: its line makes nothing and ends
+# with the worker's 组合失败 box, which the run waits on.
+TOO_LONG_MAIN_WORD = "连衣裙" * 11
+
+
 def start_a_long_run(app, clicks=1):
-    """300 weighted words and five main words at 1999 titles each, started."""
+    """300 weighted words, a line of 1999 titles, then one that cannot make any (the run waits on
+    the worker's box) and four more, started."""
     # Six bytes each, as 连衣裙 is: nine of them and the main word make 60.
     digits = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ"
     words = [(f"词根{digits[i // 36]}{digits[i % 36]}", str(1 + i % 100)) for i in range(300)]
     app.paste_words(words)
-    app.enter_main_words("\r\n".join(f"{w}--1999" for w in LONG_RUN_MAIN_WORDS))
+    lines = [f"{LONG_RUN_MAIN_WORDS[0]}--1999", f"{TOO_LONG_MAIN_WORD}--1999"]
+    lines += [f"{w}--1999" for w in LONG_RUN_MAIN_WORDS[1:]]
+    app.enter_main_words("\r\n".join(lines))
     Screen.clicks(*app.at(349 + 45, 463 + 27), clicks)  # 开始组合
     time.sleep(0.5)
 
@@ -632,8 +640,7 @@ def test_stop_a_long_run(suite):
 
 def test_closing_during_a_run_ends_the_program(suite):
     app = suite.app().start()
-    # The first line cannot make 1999 titles with the main word at 1-15 of
-    # ten words: the worker's 组合失败 box is open over the running window.
+    # The worker's 组合失败 box is open over the running window.
     start_a_long_run(app)
     wait_for(lambda: Screen.windows("^提示$"), 10, "the worker's message box")
     suite.shot("running")

@@ -140,8 +140,10 @@ TEST_F(TitleEngineTest, MainWordStandsAtTheDrawnPosition) {
     }
 }
 
-// Lines that cannot be finished end with the failure after 1999 attempts.
-TEST_F(TitleEngineTest, GivesUpAfterTheAttemptLimit) {
+// A line that cannot be finished ends after 2,000 attempts in a row without a
+// title, and says what it made of what was asked and the rule most attempts
+// broke.
+TEST_F(TitleEngineTest, GivesUpAfterTwoThousandFailedAttemptsInARow) {
     const struct {
         const char* why;
         const char* minimum;
@@ -149,12 +151,14 @@ TEST_F(TitleEngineTest, GivesUpAfterTheAttemptLimit) {
         const char* position;
         const char* count;
         int titles;
+        AttemptFailure cause;
     } cases[] = {
-        {"minimum beyond what the words can reach", "1000", "1200", "1", "5", 0},
-        {"position beyond the sequence", "8", "8", "100", "5", 0},
-        {"maximum too small for one word", "3", "3", "1", "5", 0},
-        {"a fractional count is never reached", "8", "8", "1", "2.5", 20},
-        {"more titles than there are", "8", "8", "1", "100", 20},
+        {"minimum beyond what the words can reach", "1000", "1200", "1", "5", 0, AttemptFailure::Length},
+        {"position beyond the sequence", "8", "8", "100", "5", 0, AttemptFailure::Position},
+        {"position beyond the words of the length", "8", "8", "3", "5", 0, AttemptFailure::Position},
+        {"maximum too small for one word", "3", "3", "1", "5", 0, AttemptFailure::Length},
+        {"a fractional count is never reached", "8", "8", "1", "2.5", 20, AttemptFailure::Duplicate},
+        {"more titles than there are", "8", "8", "1", "100", 20, AttemptFailure::Duplicate},
     };
     input.AddWords(20);
     for (const auto& c : cases) {
@@ -167,24 +171,26 @@ TEST_F(TitleEngineTest, GivesUpAfterTheAttemptLimit) {
         EXPECT_EQ(Compose(mainWord + "--" + c.count), TitleEngine::LineEnd::NextLine) << c.why;
         EXPECT_EQ(report.accepted, c.titles) << c.why;
         ASSERT_EQ(report.messages.size(), 1u) << c.why;
-        EXPECT_EQ(report.messages[0].text, CompositionFailedMessage().text);
+        EXPECT_EQ(report.messages[0].text, LineEndedShortMessage(mainWord, c.titles, c.count, c.cause).text) << c.why;
         EXPECT_EQ(report.messages[0].title, Gbk("提示"));
         EXPECT_EQ(report.messages[0].icon, RunMessageIcon::FailureNotice);
-        EXPECT_EQ(input.positionReads, 1999) << c.why;
+        if (c.titles == 0) {
+            EXPECT_EQ(input.positionReads, TitleEngine::kFailedAttemptLimit) << c.why;
+        }
     }
 }
 
-// 1999 titles in 1999 attempts: the attempt that would find the line
-// finished is the 2000th, and the line is finished, not failed.
-TEST_F(TitleEngineTest, TheLastTitleOnTheLastAttemptFinishesTheLine) {
-    input.AddWords(100);
-    input.minimum = input.maximum = "20"; // the main word and four words
-    input.positionMinimum = input.positionMaximum = "1";
-    EXPECT_EQ(Compose(mainWord + "--1999"), TitleEngine::LineEnd::NextLine);
-    ASSERT_EQ(input.positionReads, 1999) << "a title from every attempt (seeded)";
-    EXPECT_EQ(report.accepted, 1999);
+// Only failures in a row count: a line whose attempts mostly fail still
+// makes every title it asks for, far beyond 2,000 attempts in all.
+TEST_F(TitleEngineTest, ALineWithRareSuccessesStillMakesItsCount) {
+    input.AddWords(200);
+    input.minimum = input.maximum = "8"; // the main word and one word
+    input.positionMinimum = "1";
+    input.positionMaximum = "20"; // the main word fits only at 1 or 2: about nine attempts in ten fail
+    EXPECT_EQ(Compose(mainWord + "--150"), TitleEngine::LineEnd::NextLine);
+    EXPECT_EQ(report.accepted, 150);
     EXPECT_TRUE(report.messages.empty());
-    EXPECT_EQ(Titles().size(), 1999u);
+    EXPECT_GT(input.positionReads, 1000);
 }
 
 TEST_F(TitleEngineTest, ACountOfZeroEndsAtTheFirstRejectedStep) {
@@ -237,7 +243,7 @@ TEST_F(TitleEngineTest, LinesShareTheTitleSet) {
     EXPECT_EQ(titles.size(), 14u);
     EXPECT_EQ(std::set<std::string>(titles.begin(), titles.end()).size(), 14u);
     ASSERT_EQ(report.messages.size(), 1u) << "the second line runs out of new titles";
-    EXPECT_EQ(report.messages[0].text, CompositionFailedMessage().text);
+    EXPECT_EQ(report.messages[0].text, LineEndedShortMessage(mainWord, 4, "10", AttemptFailure::Duplicate).text);
 }
 
 // Words counted in attempts that ended without a title are carried into the

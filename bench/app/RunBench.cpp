@@ -9,7 +9,9 @@
 //   4. the run of 1. with 1,000 banned words in "违规词.txt" beside the
 //      program, 2 of them root words of the list, so that some titles are
 //      skipped (goal: under 100 ms); and with 20 of them root words, where
-//      most attempts are skipped.
+//      most attempts are skipped;
+//   5. 连衣裙--1999 with the default settings over 50,000 and 200,000 root
+//      words of two to four characters (goal: 1999 titles, under 1 s).
 // Medians of several rounds; "idle" means every pending message handled and
 // every paint on the screen.
 //   build/win64/wine-run build/win64/bench/app/run_bench.exe
@@ -54,6 +56,25 @@ void FillList(MainWindow& window, int count) {
                                std::to_string(1 + made % 100));
                 ++made;
             }
+}
+
+// count distinct words of two to four characters, weights 1..100.
+void FillLargeList(MainWindow& window, int count) {
+    const std::u16string pool = Utf8ToUtf16(
+        "春夏秋冬新款韩版修身显瘦时尚百搭气质优雅休闲宽松长短中大码女装潮流复古简约纯棉透气舒适高腰直筒阔腿九分");
+    ClearRootWords(window.RootWordRows());
+    const std::size_t n = pool.size();
+    for (int i = 0; i < count; ++i) {
+        std::u16string word;
+        std::size_t rest = std::size_t(i);
+        const int characters = 2 + i % 3;
+        for (int c = 0; c < characters; ++c) {
+            word += pool[rest % n];
+            rest /= n;
+        }
+        word += pool[std::size_t(i) % 7]; // keeps words of one index apart from another's
+        AppendRootWord(window.RootWordRows(), Utf16ToGbk(word), std::to_string(1 + i % 100));
+    }
 }
 
 std::size_t TitlesShown(MainWindow& window) {
@@ -130,6 +151,29 @@ int wmain() {
     std::error_code error;
     std::filesystem::remove(banned, error);
 
+    struct Large {
+        int words = 0;
+        std::vector<double> times;
+        std::size_t made = 0;
+    };
+    std::array<Large, 2> large;
+    large[0].words = 50'000;
+    large[1].words = 200'000;
+    window.PositionMaxBox().SetText("15");
+    for (Large& l : large) {
+        FillLargeList(window, l.words);
+        PumpUntilIdle();
+        for (int round = 0; round < 3; ++round) {
+            const double start = NowMs();
+            window.Run().OnStartClick();
+            PumpUntil([&] { return Idle(window); });
+            PumpUntilIdle();
+            l.times.push_back(NowMs() - start);
+        }
+        l.made = TitlesShown(window);
+    }
+    window.PositionMaxBox().SetText("14");
+
     FillList(window, 2000);
     std::string lines;
     for (int i = 0; i < 60; ++i)
@@ -196,6 +240,11 @@ int wmain() {
         std::printf("the same, 1,000 banned words, %2d of them root words: %zu titles, %d skipped: %7.1f ms  (%.2f x "
                     "the 100 ms goal)\n",
                     f.listWords, f.made, int(f.skipped), median, median / 100);
+    }
+    for (const Large& l : large) {
+        const double median = Summarise(l.times).median;
+        std::printf("连衣裙--1999 over %d words, default settings: %zu titles: %7.1f ms  (%.2f x the 1 s goal)\n",
+                    l.words, l.made, median, median / 1000);
     }
     const double share = Summarise(shares).median;
     std::printf("shares of 2000 words after %zu titles, shown:  %7.1f ms  (%.2f x the 100 ms goal)\n",

@@ -2,6 +2,7 @@
 
 #include "app/AppResources.h"
 #include "app/ProgramFiles.h"
+#include "app/Warning.h"
 #include "toolkit/controls/DuiMsgBox.h"
 #include "toolkit/core/ImageLoad.h"
 #include "util/AtomicFile.h"
@@ -75,14 +76,18 @@ void CaptionMenu::EditBannedWords() {
     const std::filesystem::path file = BannedWordsPath();
     std::error_code error;
     if (!std::filesystem::exists(file, error) && !WriteFileAtomically(file, Utf8ToGbk(kBannedWordsExample))) {
-        DuiMsgBoxOptions options;
-        options.title = Utf8ToGbk("提示信息：");
-        options.icon = DuiMsgBoxIcon::Warning;
-        DuiMsgBox(m_owner, Utf8ToGbk("无法在程序所在的文件夹里创建“违规词.txt”，请检查这个文件夹的写入权限。"),
-                  options);
+        ShowWarning(m_owner, "无法在程序所在的文件夹里创建“违规词.txt”，请检查这个文件夹的写入权限。");
         return;
     }
     // The editor keeps its own window; the words are read again at the next
-    // paste, import, addition and start.
-    ShellExecuteW(m_owner, L"open", file.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+    // paste, import, addition and start, and the list's marks when the main
+    // window is active again. Without an editor for .txt files, Notepad.
+    const auto opened = [](HINSTANCE result) { return reinterpret_cast<INT_PTR>(result) > 32; };
+    if (opened(ShellExecuteW(m_owner, L"open", file.c_str(), nullptr, nullptr, SW_SHOWNORMAL)))
+        return;
+    const std::wstring quoted = L"\"" + file.wstring() + L"\"";
+    if (opened(ShellExecuteW(m_owner, L"open", L"notepad.exe", quoted.c_str(), nullptr, SW_SHOWNORMAL)))
+        return;
+    const std::u8string path = file.u8string();
+    ShowWarning(m_owner, ("无法打开“违规词.txt”，请用记事本打开它：\r\n" + std::string(path.begin(), path.end())).c_str());
 }

@@ -36,9 +36,10 @@ function(tc_test_program name)
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
     if(TC_REGISTER_TESTS)
         if(WIN32)
-            # The .exe tells the Wine runs apart from the native ones in the summary.
-            add_test(NAME ${name}.exe COMMAND ${name} --gtest_color=no)
-            set_tests_properties(${name}.exe PROPERTIES LABELS windows TIMEOUT 600)
+            # The .exe tells the Wine runs apart from the native ones in the summary,
+            # and -32 the 32-bit build's runs from the 64-bit ones.
+            add_test(NAME ${name}${TC_WINDOWS_TEST_SUFFIX} COMMAND ${name} --gtest_color=no)
+            set_tests_properties(${name}${TC_WINDOWS_TEST_SUFFIX} PROPERTIES LABELS windows TIMEOUT 600)
         else()
             add_test(NAME ${name} COMMAND ${name} --gtest_color=no)
             set_tests_properties(${name} PROPERTIES LABELS native TIMEOUT 300)

@@ -2,8 +2,8 @@
 
 tc_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 tc_wine_loader=/usr/lib/wine/wine64
+tc_wine32_loader=/usr/lib/wine/wine
 tc_wineserver=/usr/lib/wine/wineserver
-tc_win64_prefix=$tc_root/build/win64/wineprefix
 tc_cleanups=()
 
 tc_cleanup() {
@@ -27,16 +27,25 @@ tc_ensure_display() {
     export DISPLAY=":$number"
 }
 
-# Creates the prefix if needed and keeps one wineserver alive until the script ends,
-# so that each Windows program starts in a fraction of the time.
+# Creates the prefix of each Windows tree named (win64, win32) if needed, each
+# tree's tests running in a prefix of its own, and keeps one wineserver alive
+# per prefix until the script ends, so that each Windows program starts in a
+# fraction of the time. WINEPREFIX is left at the first tree's.
 tc_start_wineserver() {
-    "$tc_root/tools/wine-prefix" "$tc_win64_prefix" "$tc_wine_loader"
-    export WINEPREFIX=$tc_win64_prefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d"
-    "$tc_wineserver" -p || true # already running for this prefix: use it
-    tc_cleanups+=("WINEPREFIX='$tc_win64_prefix' '$tc_wineserver' -k")
-    # Start Wine's own services now, detached from our output: started by a test
-    # program they would inherit its pipes and keep CTest waiting for them.
-    "$tc_wine_loader" wineboot </dev/null >/dev/null 2>&1
+    export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d"
+    local tree prefix loader
+    for tree in "$@"; do
+        prefix=$tc_root/build/$tree/wineprefix
+        loader=$tc_wine_loader
+        [ "$tree" = win32 ] && loader=$tc_wine32_loader
+        "$tc_root/tools/wine-prefix" "$prefix" "$loader"
+        WINEPREFIX=$prefix "$tc_wineserver" -p || true # already running for this prefix: use it
+        tc_cleanups+=("WINEPREFIX='$prefix' '$tc_wineserver' -k")
+        # Start Wine's own services now, detached from our output: started by a test
+        # program they would inherit its pipes and keep CTest waiting for them.
+        WINEPREFIX=$prefix "$loader" wineboot </dev/null >/dev/null 2>&1
+    done
+    export WINEPREFIX=$tc_root/build/$1/wineprefix
 }
 
 tc_build() {

@@ -11,7 +11,9 @@
 //      skipped (goal: under 100 ms); and with 20 of them root words, where
 //      most attempts are skipped;
 //   5. 连衣裙--1999 with the default settings over 50,000 and 200,000 root
-//      words of two to four characters (goal: 1999 titles, under 1 s).
+//      words of two to four characters (goal: 1999 titles, under 1 s);
+//   6. 100,000 titles of 60 bytes set into the result box and shown (goal:
+//      under 100 ms), and 复制结果 of them (goal: under 200 ms).
 // Medians of several rounds; "idle" means every pending message handled and
 // every paint on the screen.
 //   build/win64/wine-run build/win64/bench/app/run_bench.exe
@@ -225,6 +227,28 @@ int wmain() {
         shares.push_back(NowMs() - start);
     }
 
+    std::string hundredThousand;
+    hundredThousand.reserve(6'200'000);
+    for (int i = 0; i < 100'000; ++i) {
+        if (i)
+            hundredThousand += "\r\n";
+        hundredThousand += Utf8ToGbk("春夏秋冬新款韩版修身显瘦时尚百搭气质优雅休闲宽松长短中大码女装");
+        hundredThousand += std::to_string(100'000 + i).substr(1);
+    }
+    std::vector<double> setLines, copies;
+    for (int round = 0; round < 7; ++round) {
+        window.ResultBox().SetText("");
+        PumpUntilIdle();
+        const double start = NowMs();
+        window.ResultBox().SetText(hundredThousand);
+        PumpUntilIdle();
+        setLines.push_back(NowMs() - start);
+        const double copy = NowMs();
+        window.Results().Copy();
+        PumpUntilIdle();
+        copies.push_back(NowMs() - copy);
+    }
+
     const double shown = Summarise(startToShown).median;
     std::printf("start click to %zu titles shown (300 words):   %7.1f ms  (%.2f x the 100 ms goal), %d progress "
                 "messages\n",
@@ -249,5 +273,11 @@ int wmain() {
     const double share = Summarise(shares).median;
     std::printf("shares of 2000 words after %zu titles, shown:  %7.1f ms  (%.2f x the 100 ms goal)\n",
                 TitlesShown(window), share, share / 100);
+    const double set = Summarise(setLines).median;
+    std::printf("100,000 titles set into the result box, shown:  %7.1f ms  (%.2f x the 100 ms goal)\n", set,
+                set / 100);
+    const double copied = Summarise(copies).median;
+    std::printf("复制结果 of those 100,000 titles:                 %7.1f ms  (%.2f x the 200 ms goal)\n", copied,
+                copied / 200);
     return 0;
 }

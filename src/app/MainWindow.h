@@ -91,6 +91,7 @@ public:
     RowTable& RootWordRows() { return m_rootWordRows; }
     DuiEdit& MainWordBox() { return m_mainWords; }
     DuiEdit& ResultBox() { return m_results; }
+    ResultCommands& Results() { return m_resultCommands; }
     DuiListView& ResultHeader() { return m_resultHeader; }
     DuiShineButton& StartButton() { return m_start; }
     DuiPicture& GradientPicture() { return m_gradient; }

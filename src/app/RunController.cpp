@@ -235,6 +235,7 @@ void RunController::Start() {
     const bool filter = m_controls.filterBannedTitles && m_controls.filterBannedTitles() && m_controls.bannedFilter;
     m_bannedFilter = filter ? m_controls.bannedFilter() : nullptr;
     m_run = std::make_unique<GenerationRun>(*m_input, *m_report, m_random, m_bannedFilter.get());
+    m_run->CountShares(); // so that a stop does not count over every title made
     m_worker.reset(
         reinterpret_cast<HANDLE>(_beginthreadex(nullptr, 0, &RunController::WorkerMain, this, 0, nullptr)));
     if (m_worker)

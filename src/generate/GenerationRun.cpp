@@ -10,6 +10,7 @@ GenerationRun::GenerationRun(TitleEngineInput& input, TitleEngineReport& report,
 
 GenerationRun::End GenerationRun::Run() {
     m_state.Reset();
+    m_state.countShares = m_countShares;
     // One reading of the box serves the sum and the lines, so the progress
     // bar's maximum belongs to the lines that are run.
     const std::string box = m_input.MainWordBoxText();

@@ -24,6 +24,8 @@ public:
     GenerationRun(TitleEngineInput& input, TitleEngineReport& report, RandomGenerator& random,
                   const BannedTitleFilter* banned = nullptr);
 
+    // The run keeps the share column's counts as it goes (TitleRunState).
+    void CountShares() { m_countShares = true; }
     End Run();
     const TitleRunState& State() const { return m_state; }
 
@@ -32,5 +34,6 @@ private:
     TitleEngineReport& m_report;
     RandomGenerator& m_random;
     const BannedTitleFilter* m_banned;
+    bool m_countShares = false;
     TitleRunState m_state;
 };

@@ -100,19 +100,33 @@ std::uint32_t LiteralWordCounter::Step(std::uint32_t node, char16_t c) const {
 }
 
 std::vector<std::int64_t> LiteralWordCounter::Count(std::u16string_view text) const {
-    std::vector<std::int64_t> counts(m_distinctCount, 0);
-    // End (exclusive) of each word's last counted match: a new match must start at or after it.
-    std::vector<std::size_t> countedUpTo(m_distinctCount, 0);
-    Scan(text, [&](std::uint32_t word, std::size_t start, std::size_t end) {
-        if (start >= countedUpTo[word]) {
-            ++counts[word];
-            countedUpTo[word] = end;
+    Running running = StartCount();
+    CountPiece(running, text);
+    return Counts(running);
+}
+
+LiteralWordCounter::Running LiteralWordCounter::StartCount() const {
+    Running running;
+    running.m_counts.assign(m_distinctCount, 0);
+    running.m_countedUpTo.assign(m_distinctCount, 0);
+    return running;
+}
+
+void LiteralWordCounter::CountPiece(Running& running, std::u16string_view piece) const {
+    ScanFrom(running.m_node, running.m_offset, piece, [&](std::uint32_t word, std::size_t start, std::size_t end) {
+        if (start >= running.m_countedUpTo[word]) {
+            ++running.m_counts[word];
+            running.m_countedUpTo[word] = end;
         }
     });
+    running.m_offset += piece.size();
+}
+
+std::vector<std::int64_t> LiteralWordCounter::Counts(const Running& running) const {
     std::vector<std::int64_t> perListing;
     perListing.reserve(m_wordOfListing.size());
     for (std::uint32_t id : m_wordOfListing)
-        perListing.push_back(counts[id]);
+        perListing.push_back(running.m_counts[id]);
     return perListing;
 }
 

@@ -19,6 +19,25 @@ public:
 
     // One count per word, in the order the words were given.
     std::vector<std::int64_t> Count(std::u16string_view text) const;
+
+    // A count over a text that arrives in pieces: the counts after every
+    // piece are those of Count over the pieces joined, matches across the
+    // joins included.
+    class Running {
+    public:
+        Running() = default;
+
+    private:
+        friend class LiteralWordCounter;
+        std::uint32_t m_node = 0;
+        std::size_t m_offset = 0; // units counted so far
+        std::vector<std::int64_t> m_counts;
+        std::vector<std::size_t> m_countedUpTo; // by distinct word: where its next match may start
+    };
+    Running StartCount() const;
+    void CountPiece(Running& running, std::u16string_view piece) const;
+    // One count per word as given, so far.
+    std::vector<std::int64_t> Counts(const Running& running) const;
     // Whether any word occurs in the text; stops at the first.
     bool HoldsAny(std::u16string_view text) const;
 
@@ -50,13 +69,18 @@ private:
     // found(distinct word, start, end) for every occurrence.
     template <typename Found> void Scan(std::u16string_view text, Found&& found) const {
         std::uint32_t node = 0;
+        ScanFrom(node, 0, text, found);
+    }
+    // The scan resumed in `node`, with offsets counted from `base`.
+    template <typename Found>
+    void ScanFrom(std::uint32_t& node, std::size_t base, std::u16string_view text, Found&& found) const {
         for (std::size_t i = 0; i < text.size(); ++i) {
             node = Step(node, text[i]);
             for (std::int32_t out = m_nodes[node].word >= 0 ? static_cast<std::int32_t>(node)
                                                             : m_nodes[node].nextOutput;
                  out >= 0; out = m_nodes[static_cast<std::size_t>(out)].nextOutput) {
                 const Node& match = m_nodes[static_cast<std::size_t>(out)];
-                found(static_cast<std::uint32_t>(match.word), i + 1 - match.depth, i + 1);
+                found(static_cast<std::uint32_t>(match.word), base + i + 1 - match.depth, base + i + 1);
             }
         }
     }

@@ -31,6 +31,8 @@ TitleEngine::LineEnd TitleEngine::ComposeLine(const MainWordSpec& line) {
         m_report.ShowMessage(MissingParametersMessage());
         return LineEnd::MissingParameters;
     }
+    if (m_state.countShares)
+        m_state.shareTally.Follow(rows, m_state.resultText);
     m_produced = 0;
     m_failedInARow = 0;
     m_failures = {};
@@ -168,6 +170,8 @@ void TitleEngine::Accept(const MainWordSpec& line, std::size_t mainWordPosition)
     m_state.pendingWordCount = 0;
     ++m_produced;
     m_state.resultText += m_title;
+    if (m_state.countShares)
+        m_state.shareTally.Add(m_title);
     if (!NumberEquals(m_produced, line.RequestedCount()))
         m_state.resultText += "\r\n";
     m_report.TitleAccepted({m_title, line.mainWord, mainWordPosition});

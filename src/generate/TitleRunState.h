@@ -2,6 +2,7 @@
 // it afresh; it lives until then.
 #pragma once
 
+#include "generate/ShareTally.h"
 #include "generate/TitleSet.h"
 
 #include <cstdint>
@@ -19,6 +20,10 @@ struct TitleRunState {
     TitleSet titleSet;
     // Titles that met every rule but held a banned word, and were not taken.
     std::int32_t skippedBanned = 0;
+    // Whether the run keeps the share column's counts as it goes (the
+    // window shows them; the command line does not), and those counts.
+    bool countShares = false;
+    ShareTally shareTally;
 
     void Reset() {
         resultText.clear();
@@ -26,5 +31,6 @@ struct TitleRunState {
         pendingWordCount = 0;
         titleSet.Clear();
         skippedBanned = 0;
+        shareTally = {};
     }
 };

@@ -2,7 +2,10 @@
 #include "generate/RunResults.h"
 
 #include "FakeRun.h"
+#include "generate/GenerationRun.h"
 #include "generate/RandomGenerator.h"
+#include "generate/ShareTally.h"
+#include "util/TextSplit.h"
 #include "util/Number.h"
 #include "regex/RegexMatcher.h"
 
@@ -92,6 +95,81 @@ TEST(RunResults, TidiesCountsAndJoins) {
     EXPECT_EQ(none.titleCount, 0u);
     EXPECT_EQ(none.headerText, Gbk("生成结果【本次共生成0个标题】"));
     EXPECT_EQ(none.shares, std::vector<std::string>{"0"});
+}
+
+// The counts a run keeps title by title are those of a count over all its
+// titles joined at the end: for words found inside titles, across the join of
+// two root words and across the join of two titles, overlapping words, a
+// pattern and a weight of 0; with the list as it was, edited between two
+// lines (counted afresh over the titles made so far), and edited after the
+// last line (the window's list no longer has the counted words).
+TEST(ShareTally, RunCountsAreTheCountsOverAllTitles) {
+    const struct {
+        const char* what;
+        int editAfter; // titles accepted before the list changes; -1: never
+        bool editAtEnd;
+    } cases[] = {
+        {"list unchanged", -1, false},
+        {"list edited between lines", 150, false},
+        {"list edited after the last line", -1, true},
+    };
+    for (const auto& c : cases) {
+        FakeInput input;
+        input.AddWords(30, "5");
+        input.positionMaximum = "14";
+        input.mainWordBox = Gbk("连衣裙--200\r\n衬衫--200");
+        const std::string de = "\xB5\xC4"; // 的, the second character of every root word
+        auto probes = [&](std::vector<RootWord>& rows) {
+            rows.push_back({de + input.rows[3].word.substr(0, 2), "1"}); // across a join
+            rows.push_back({de + de, "1"});                              // never: 的 never follows 的
+            rows.push_back({Gbk("裙") + input.rows[0].word, "1"});      // after the main word
+            rows.push_back({de, "1"});                                   // overlaps every word
+            rows.push_back({de + "." + de, "1"});                        // a pattern, across joins
+            rows.push_back({input.rows[1].word, "0"});                   // weight 0
+        };
+        probes(input.rows);
+        FakeReport report;
+        report.onAccepted = [&](int accepted) {
+            if (accepted == c.editAfter) {
+                input.rows.erase(input.rows.begin() + 2);
+                input.rows.push_back({Gbk("衫") + input.rows[5].word, "1"});
+            }
+        };
+        RandomGenerator random(11);
+        GenerationRun run(input, report, random);
+        run.CountShares();
+        ASSERT_EQ(run.Run(), GenerationRun::End::Completed) << c.what;
+        ASSERT_EQ(report.accepted, 400) << c.what;
+        if (c.editAtEnd)
+            input.rows.push_back({Gbk("连衣裙"), "1"});
+
+        const RunResults results = CollectRunResults(run.State(), input.rows);
+        std::string joined;
+        for (const std::string& title : SplitLines(results.resultText))
+            joined += title;
+        EXPECT_EQ(results.shares, ShareRefresh(input.rows, joined, run.State().titleWordTotal)) << c.what;
+        // Not all zero: the words were counted at all.
+        EXPECT_NE(results.shares[0], "0") << c.what;
+    }
+}
+
+// Title by title or all at once: the same counts, a word across the join of
+// two titles included.
+TEST(ShareTally, PiecesCountAsTheirJoin) {
+    const std::vector<RootWord> rows = {{"ab", "1"}, {"ba", "1"}, {"aba", "1"}, {"a", "1"}, {"b.", "1"}};
+    const std::vector<std::string> titles = {"xa", "bab", "a", "bx", "A", "Ba"};
+    ShareTally tally;
+    tally.Follow(rows, {});
+    std::string joined;
+    for (const std::string& title : titles) {
+        tally.Add(title);
+        joined += title;
+    }
+    ASSERT_TRUE(tally.Follows(rows));
+    ASSERT_TRUE(tally.NeedsJoinedTitles());
+    EXPECT_EQ(tally.Shares(rows, joined, 10), ShareRefresh(rows, joined, 10));
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        EXPECT_EQ(tally.Shares(rows, joined, 10)[i], MatcherShare(rows[i], joined, 10)) << rows[i].word;
 }
 
 } // namespace

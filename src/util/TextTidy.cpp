@@ -7,18 +7,22 @@ bool IsLineBreakByte(char c) {
 } // namespace
 
 std::string TidyLines(std::string_view text) {
+    // Trimmed first, so the text is copied once: the ends are line-break bytes
+    // only, and removing a seam takes nothing else, so the order of the two
+    // steps does not change the result.
+    std::size_t first = 0;
+    while (first < text.size() && IsLineBreakByte(text[first]))
+        ++first;
+    std::size_t last = text.size();
+    while (last > first && IsLineBreakByte(text[last - 1]))
+        --last;
+    text = text.substr(first, last - first);
+
     std::string joined;
     joined.reserve(text.size());
     std::size_t pos = 0;
     for (std::size_t seam; (seam = text.find("\n\r", pos)) != std::string_view::npos; pos = seam + 2)
         joined.append(text.substr(pos, seam - pos));
     joined.append(text.substr(pos));
-
-    std::size_t first = 0;
-    while (first < joined.size() && IsLineBreakByte(joined[first]))
-        ++first;
-    std::size_t last = joined.size();
-    while (last > first && IsLineBreakByte(joined[last - 1]))
-        --last;
-    return joined.substr(first, last - first);
+    return joined;
 }

@@ -311,7 +311,18 @@ float DuiEdit::HorizontalLimit() const {
 
 void DuiEdit::ClampOffsets() {
     m_verticalOffset = std::clamp(m_verticalOffset, -VerticalLimit(), 0.0f);
+    MeasureShownLines();
     m_horizontalOffset = std::clamp(m_horizontalOffset, -HorizontalLimit(), 0.0f);
+}
+
+// Lines that do not wrap are measured as they come into view (and the
+// caret's, which the view follows), so the widest line, and with it the
+// horizontal bar, is that of the lines seen so far.
+void DuiEdit::MeasureShownLines() {
+    const EditTextModel& model = m_text.Model();
+    const double top = -double(m_verticalOffset);
+    m_text.MeasureLines(model.LineAtHeight(top), model.LineAtHeight(top + m_textRect.height));
+    m_text.MeasureLines(m_caret.line, m_caret.line);
 }
 
 void DuiEdit::UpdateScrollBars() {

@@ -157,6 +157,7 @@ private:
     void PlaceScrollBars();
     void UpdateScrollBars();
     void ClampOffsets();
+    void MeasureShownLines();
     void SetOffset(float& field, float offset);
     float VerticalLimit() const;
     float HorizontalLimit() const;

@@ -48,6 +48,8 @@ public:
     float MeasureWidth() const { return m_measureWidth; }
     // Lays out every line again.
     void Layout();
+    // Measures the lines from first to last that are not measured yet.
+    void MeasureLines(int first, int last) { m_model.MeasureLines(first, last, *this); }
     EditLineExtent Measure(std::string_view displayGbk) override;
 
     // ---- Geometry, relative to the line's own top-left corner ----

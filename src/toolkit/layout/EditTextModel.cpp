@@ -31,18 +31,20 @@ std::vector<std::size_t> ColumnOffsets(std::string_view text) {
 } // namespace
 
 std::string NormaliseEditText(std::string_view text, bool multiLine) {
-    if (!multiLine) {
-        for (std::size_t i = 0; i + 1 < text.size(); ++i)
-            if (text[i] == kCr && text[i + 1] == kLf) {
-                text = text.substr(0, i);
-                break;
-            }
-    }
+    if (!multiLine)
+        text = text.substr(0, text.find("\r\n"));
+    // Whole runs between the line feeds that go: a result box is set a few
+    // megabytes at a time.
     std::string result;
     result.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i)
-        if (text[i] != kLf || (i > 0 && text[i - 1] == kCr))
-            result += text[i];
+    std::size_t run = 0;
+    for (std::size_t lf = text.find(kLf); lf != std::string_view::npos; lf = text.find(kLf, lf + 1)) {
+        if (lf > 0 && text[lf - 1] == kCr)
+            continue;
+        result.append(text, run, lf - run);
+        run = lf + 1;
+    }
+    result.append(text, run, std::string_view::npos);
     return result;
 }
 
@@ -125,9 +127,9 @@ void EditTextModel::SetText(std::string_view text, bool multiLine, DuiEditInputM
     m_text = NormaliseEditText(text, multiLine);
     std::vector<std::size_t> starts;
     FindLineStarts(0, m_text.size(), true, starts);
-    m_lines.assign(starts.size(), {});
+    m_lines.resize(starts.size());
     for (std::size_t i = 0; i < starts.size(); ++i)
-        m_lines[i].start = starts[i];
+        m_lines[i] = {starts[i], 0, EditLine::kUnmeasured, 0};
     m_totalHeight = 0;
     m_widest = 0;
 }
@@ -283,10 +285,27 @@ void EditTextModel::SetLayoutRules(float lineHeight, bool measuredHeights) {
 }
 
 void EditTextModel::Layout(EditLineMeasurer& measurer) {
-    for (int index = 0; index < LineCount(); ++index)
-        MeasureLine(index, measurer);
+    if (m_measuredHeights) {
+        for (int index = 0; index < LineCount(); ++index)
+            MeasureLine(index, measurer);
+    } else {
+        for (EditLine& line : m_lines) {
+            line.width = EditLine::kUnmeasured;
+            line.height = m_lineHeight;
+        }
+    }
     FindWidest();
     PlaceLinesFrom(0);
+}
+
+void EditTextModel::MeasureLines(int first, int last, EditLineMeasurer& measurer) {
+    first = std::max(first, 1);
+    last = std::min(last, LineCount());
+    for (int index = first - 1; index < last; ++index)
+        if (m_lines[std::size_t(index)].width < 0) {
+            MeasureLine(index, measurer);
+            m_widest = std::max(m_widest, m_lines[std::size_t(index)].width);
+        }
 }
 
 void EditTextModel::MeasureLine(int index, EditLineMeasurer& measurer) {

@@ -8,11 +8,16 @@
 // from 0. A line's text excludes its CR LF. A line number outside 1..count
 // reads as an empty line.
 //
-// Sizes come from an EditLineMeasurer, which sees each line once per change:
-// setting the text measures every line, an edit measures only the lines it
-// touched and moves the records after them. Lookups by byte offset or by
-// height are binary searches, so a text of a hundred thousand lines costs no
-// more per keystroke than a short one, apart from moving the records.
+// Sizes come from an EditLineMeasurer, which sees each line once per change.
+// In a box whose lines wrap, setting the text measures every line (the
+// heights place the lines). In a box whose lines are one line high each, it
+// measures none: a line is measured when the box shows it or an edit touches
+// it, so a result box takes a hundred thousand lines in one pass that finds
+// where they start, and the widest line is the widest of those measured. An
+// edit measures only the lines it touched and moves the records after them.
+// Lookups by byte offset or by height are binary searches, so a text of a
+// hundred thousand lines costs no more per keystroke than a short one, apart
+// from moving the records.
 #pragma once
 
 #include <compare>
@@ -38,9 +43,11 @@ struct EditPosition {
 };
 
 struct EditLine {
+    static constexpr float kUnmeasured = -1;
+
     std::size_t start = 0; // byte offset of the line's first byte
     double y = 0;          // the sum of the heights of the lines above
-    float width = 0;
+    float width = kUnmeasured;
     float height = 0;
 };
 
@@ -133,8 +140,12 @@ public:
     // count (a wrapping box) or every line is one line high.
     void SetLayoutRules(float lineHeight, bool measuredHeights);
     float LineHeight() const { return m_lineHeight; }
+    // Places every line; measures them all only when heights are measured.
     void Layout(EditLineMeasurer& measurer);
+    // Measures the lines from first to last (clamped) not measured yet.
+    void MeasureLines(int first, int last, EditLineMeasurer& measurer);
     double TotalHeight() const { return m_totalHeight; }
+    // The widest line measured so far.
     float WidestLine() const { return m_widest; }
 
 private:

@@ -612,6 +612,36 @@ TEST_F(EditBoxes, TheHorizontalBarShowsOnlyForALineWiderThanTheBox) {
     }
 }
 
+// A box whose lines do not wrap measures a line when it comes into view: a
+// wide line far below the top brings the bar when it is scrolled to or the
+// caret goes there, not before, and setting a long text measures only the
+// lines shown.
+TEST_F(EditBoxes, AWideLineBringsTheBarWhenItComesIntoView) {
+    std::string text;
+    for (int i = 0; i < 2000; ++i)
+        text += i == 1500 ? std::string(60, 'w') + "\r\n" : "x\r\n";
+    const struct {
+        const char* how;
+        std::function<void()> act;
+    } ways[] = {
+        {"scrolled to", [&] { edit.SetVerticalOffset(-float(edit.TextModel().Model().Line(1501).y)); }},
+        {"the caret moved there", [&] { edit.Select({1501, 3}, {1501, 3}); }},
+    };
+    Make({.multiLine = true, .scrollBars = DuiEditScrollBars::Both}, {20, 20, 120, 100});
+    for (const auto& way : ways) {
+        edit.SetText(text);
+        PumpMessages();
+        const EditTextModel& model = edit.TextModel().Model();
+        EXPECT_LT(model.Line(1000).width, 0) << way.how; // never shown: not measured
+        EXPECT_FALSE(edit.HorizontalBar().Visible()) << way.how;
+        way.act();
+        PumpMessages();
+        EXPECT_GE(model.Line(1501).width, 0) << way.how;
+        EXPECT_TRUE(edit.HorizontalBar().Visible()) << way.how;
+        EXPECT_GT(edit.HorizontalBar().Maximum(), 0) << way.how;
+    }
+}
+
 TEST_F(EditBoxes, SelectedTextIsWhiteOnTheSelectionColour) {
     MakeLines("abcdefgh abcdefgh");
     Focus();

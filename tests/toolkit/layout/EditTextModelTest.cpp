@@ -43,7 +43,12 @@ EditTextModel Laid(std::string_view text, bool multiLine = true, float wrap = 0)
     return model;
 }
 
-void ExpectSameLayout(const EditTextModel& actual, const EditTextModel& expected, const std::string& what) {
+// The same table once every line is measured: a box whose lines do not wrap
+// measures them only when asked.
+void ExpectSameLayout(EditTextModel actual, EditTextModel expected, const std::string& what) {
+    FakeMeasurer measurer;
+    actual.MeasureLines(1, actual.LineCount(), measurer);
+    expected.MeasureLines(1, expected.LineCount(), measurer);
     ASSERT_EQ(actual.Text(), expected.Text()) << what;
     ASSERT_EQ(actual.LineCount(), expected.LineCount()) << what;
     for (int line = 1; line <= expected.LineCount(); ++line) {
@@ -198,6 +203,40 @@ TEST(EditTextEdits, AnEditMeasuresOnlyTheLinesItTouches) {
     EXPECT_EQ(measurer.calls, 3);
     EXPECT_EQ(model.LineCount(), 1002);
     EXPECT_EQ(model.LineText(1002), "x");
+}
+
+// Lines one line high are placed without being measured, and measured once
+// each when asked; the widest is that of the lines measured. Wrapped lines
+// are all measured at once: their heights place the lines below.
+TEST(EditTextLayout, LinesAreMeasuredWhenShownUnlessTheyWrap) {
+    std::string text;
+    for (int i = 0; i < 1000; ++i)
+        text += std::string(std::size_t(1 + i % 10), 'w') + "\r\n";
+    EditTextModel model;
+    model.SetText(text, true, DuiEditInputMode::Normal, "*");
+    model.SetLayoutRules(14, false);
+    FakeMeasurer measurer;
+    model.Layout(measurer);
+    EXPECT_EQ(measurer.calls, 0);
+    EXPECT_EQ(model.Line(1001).y, 14000);
+    EXPECT_EQ(model.TotalHeight(), 14014);
+    EXPECT_EQ(model.WidestLine(), 0);
+
+    model.MeasureLines(3, 5, measurer); // 3, 4 and 5 bytes of 6 pixels
+    EXPECT_EQ(measurer.calls, 3);
+    EXPECT_EQ(model.WidestLine(), 30);
+    model.MeasureLines(0, 10, measurer); // 1-2 and 6-10 are new
+    EXPECT_EQ(measurer.calls, 10);
+    EXPECT_EQ(model.WidestLine(), 60);
+    model.MeasureLines(990, 5000, measurer);
+    EXPECT_EQ(measurer.calls, 22);
+    EXPECT_EQ(model.Line(1000).width, 60);
+
+    model.SetLayoutRules(14, true);
+    FakeMeasurer wrapped(40);
+    model.Layout(wrapped);
+    EXPECT_EQ(wrapped.calls, 1001);
+    EXPECT_EQ(model.Line(10).height, 28); // 60 pixels in rows of 40
 }
 
 TEST(EditTextWords, DigitsAndLettersMakeAWordAndAtLeastOneCharacterIsTaken) {

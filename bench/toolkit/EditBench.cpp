@@ -175,11 +175,16 @@ void Editing(Bench& b) {
     const auto middle = [&] {
         b.edit.SetVerticalOffset(-float(b.edit.TextModel().Model().TotalHeight()) / 2);
     };
+    // The same page each round, as a seller paging back and forth sees
+    // pages again (the box keeps the lines it drew); then pages never shown.
     Report("page down",
            Measure(
                40, [&] { b.edit.SetVerticalOffset(b.edit.VerticalOffset() - page); }, middle),
            16);
     SystemShare(b, false);
+    middle();
+    Report("page down to a page not shown before",
+           Measure(40, [&] { b.edit.SetVerticalOffset(b.edit.VerticalOffset() - page); }), 16);
 
     Report("select all (Ctrl+A)",
            Measure(
@@ -194,6 +199,21 @@ void Editing(Bench& b) {
                }),
            16);
     SystemShare(b, true);
+    // Set again before each round, so that no line is kept from before.
+    const std::string whole = b.edit.Text();
+    Report("select all, every line drawn afresh",
+           Measure(
+               20,
+               [&] {
+                   HoldControl(true);
+                   SendMessageW(b.window, WM_KEYDOWN, 'A', 0);
+                   HoldControl(false);
+               },
+               [&] {
+                   b.edit.SetText(whole);
+                   PumpMessages();
+               }),
+           16);
 }
 
 void ReadBackFromAnotherThread(Bench& b) {

@@ -169,6 +169,7 @@ void DuiEdit::OnDestroy() {
     m_caretSaved.clear();
     m_caretDrawn.clear();
     m_text.Clear();
+    m_lineCache.Clear();
     m_text.SetFont(nullptr, nullptr);
     m_format.Delete();
     m_font.Reset();
@@ -252,6 +253,7 @@ Argb DuiEdit::TextColour(std::optional<Argb> value) {
     if (value && *value != m_textColour) {
         m_textColour = *value;
         m_textBrush = MakeSolidBrush(m_textColour);
+        m_lineCache.Clear();
         Refresh();
     }
     return m_textColour;
@@ -284,6 +286,7 @@ void DuiEdit::LayOut() {
     m_heightWithoutBar = std::max(r.height, 0.0f);
     r.height = std::max(r.height - (m_horizontalBarShown ? kBarThickness : 0.0f), 0.0f);
     m_textRect = r;
+    m_lineCache.Clear(); // a new font or size
     m_text.SetWrapWidth(Wraps() ? std::max(r.width, 1.0f) : 0.0f);
     m_text.Layout();
     PlaceScrollBars();

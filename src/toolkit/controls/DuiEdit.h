@@ -18,6 +18,7 @@
 //                                                          hiding then restores nothing
 #pragma once
 
+#include "toolkit/controls/DuiEditLineCache.h"
 #include "toolkit/controls/DuiEditText.h"
 #include "toolkit/controls/DuiScrollBar.h"
 #include "toolkit/core/DrawHelpers.h"
@@ -192,8 +193,11 @@ private:
     void Cut();
 
     // ---- DuiEditPaint.cpp: painting and the caret ----
-    void DrawImage(GpGraphics* g, const DuiRect& area);
-    void PaintLines(GpGraphics* g, const DuiRect& area);
+    void DrawImage(DibSurface& image, const DuiRect& area);
+    // The visible lines inside the clip, from the line cache.
+    void PaintLines(DibSurface& image, const DuiRect& clip);
+    void DrawLine(GpGraphics* g, int line, const DuiRect& layout, const std::wstring& text, int selectedFrom,
+                  int selectedTo);
     void PaintSelection(GpGraphics* g, int line, const DuiRect& layout, const std::wstring& text, int from,
                         int count);
     void UpdateCaretRect();
@@ -221,6 +225,7 @@ private:
     DuiFont m_font;
     DuiStringFormat m_format;
     UniqueGpBrush m_textBrush;
+    DuiEditLineCache m_lineCache; // drawn with the font, format and text colour above
     Argb m_textColour = 0xE6000000;
     Argb m_backColour = 0xA0FFFFFF;
     DuiBorder m_border = BorderColour(0x50000000);

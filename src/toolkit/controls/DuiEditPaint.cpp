@@ -4,6 +4,7 @@
 #include "toolkit/core/Composition.h"
 #include "toolkit/core/DuiWindow.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -30,52 +31,92 @@ void DrawLineText(GpGraphics* g, std::wstring_view text, GpFont* font, const Dui
     GdipDrawString(g, text.data(), int(text.size()), font, &box, format, brush);
 }
 
+// A line's pixels onto the image with their top-left corner at (x, y), only
+// inside the clip.
+void BlendLine(DibSurface& image, const DibSurface& line, int x, int y, const DuiRect& clip) {
+    const int left = std::max(x, int(std::floor(clip.x)));
+    const int top = std::max(y, int(std::floor(clip.y)));
+    const int right = std::min(x + line.Width(), int(std::ceil(clip.Right())));
+    const int bottom = std::min(y + line.Height(), int(std::ceil(clip.Bottom())));
+    if (right <= left || bottom <= top)
+        return;
+    const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+    GdiAlphaBlend(image.Dc(), left, top, right - left, bottom - top, line.Dc(), left - x, top - y, right - left,
+                  bottom - top, blend);
+}
+
 } // namespace
 
 void DuiEdit::Paint() {
     DuiPaintScope paint(*this);
-    if (!paint)
+    if (!paint || !paint.Context().image)
         return;
-    DrawImage(paint.Surface(), paint.Bounds());
+    DrawImage(*paint.Context().image, paint.Bounds());
 }
 
-void DuiEdit::DrawImage(GpGraphics* g, const DuiRect& area) {
+void DuiEdit::DrawImage(DibSurface& image, const DuiRect& area) {
+    GpGraphics* g = image.Graphics();
     ScopedClip clip(g);
     ClipToRect(g, area);
     const DuiRect client{0, 0, Rect().width, Rect().height};
     FillRect(g, client, m_backColour);
     DrawBorder(g, client, m_border);
-    {
-        ScopedClip text(g);
-        ClipToRect(g, m_textRect, Gdiplus::CombineModeIntersect);
-        PaintLines(g, area);
-    }
+    // The lines are blended in with GDI, after what GDI+ has drawn so far.
+    GdipFlush(g, Gdiplus::FlushIntentionSync);
+    PaintLines(image, IntersectRects(area, m_textRect));
+    GdiFlush();
     if (Root() && Root()->KeyboardFocusMarker() == this)
         DrawBorder(g, m_textRect, DuiBorder::Dashed);
 }
 
-void DuiEdit::PaintLines(GpGraphics* g, const DuiRect& area) {
+void DuiEdit::PaintLines(DibSurface& image, const DuiRect& clip) {
+    if (clip.width <= 0 || clip.height <= 0)
+        return;
     const EditTextModel& model = m_text.Model();
     const EditPosition first = std::min(m_anchor, m_caret);
     const EditPosition last = std::max(m_anchor, m_caret);
-    const float from = std::max(m_textRect.y, area.y);
-    const float to = std::min(m_textRect.Bottom(), area.Bottom());
-    for (int line = model.LineAtHeight(from - m_textRect.y - m_verticalOffset); line <= model.LineCount();
+    const float left = std::floor(m_textRect.x);
+    const int width = int(std::ceil(m_textRect.Right() - left));
+    for (int line = model.LineAtHeight(clip.y - m_textRect.y - m_verticalOffset); line <= model.LineCount();
          ++line) {
         const float top = m_textRect.y + float(model.Line(line).y) + m_verticalOffset;
-        if (top >= to)
+        if (top >= clip.Bottom())
             break;
-        const std::wstring text = m_text.DisplayWide(line);
-        const DuiRect layout = m_text.LayoutRect(m_textRect.x + m_horizontalOffset, top);
+        DuiEditLineCache::Key key{.text = m_text.DisplayWide(line)};
         const bool selected = first != last && line >= first.line && line <= last.line;
-        const int selectedFrom = selected && line == first.line ? first.column : 0;
-        const int selectedTo = !selected ? 0 : line == last.line ? last.column : int(text.size());
-        // A line selected from end to end is drawn once, in white.
-        if (selectedFrom > 0 || selectedTo < int(text.size()) || text.empty())
-            DrawLineText(g, text.empty() ? L" " : text, Font(), layout, m_format.Handle(), m_textBrush.get());
-        if (selectedTo > selectedFrom)
-            PaintSelection(g, line, layout, text, selectedFrom, selectedTo - selectedFrom);
+        key.selectedFrom = selected && line == first.line ? first.column : 0;
+        key.selectedTo = !selected ? 0 : line == last.line ? last.column : int(key.text.size());
+        // The line's pixels start at a whole pixel; where the text lies
+        // within that pixel is part of what they depend on.
+        const float pixelTop = std::floor(top);
+        const DuiRect layout = m_text.LayoutRect(m_textRect.x + m_horizontalOffset - left, top - pixelTop);
+        key.width = width;
+        key.height = int(std::ceil(top - pixelTop + model.Line(line).height));
+        key.subpixelX = int(std::lround(layout.x * 64));
+        key.subpixelY = int(std::lround(layout.y * 64));
+        const DibSurface* pixels = m_lineCache.Find(key);
+        if (!pixels) {
+            const int from = key.selectedFrom;
+            const int to = key.selectedTo;
+            const std::wstring text = key.text;
+            DibSurface* fresh = m_lineCache.Add(std::move(key));
+            if (!fresh)
+                continue; // out of memory: the line stays blank rather than the box failing
+            DrawLine(fresh->Graphics(), line, layout, text, from, to);
+            GdipFlush(fresh->Graphics(), Gdiplus::FlushIntentionSync);
+            pixels = fresh;
+        }
+        BlendLine(image, *pixels, int(left), int(pixelTop), clip);
     }
+}
+
+void DuiEdit::DrawLine(GpGraphics* g, int line, const DuiRect& layout, const std::wstring& text, int selectedFrom,
+                       int selectedTo) {
+    // A line selected from end to end is drawn once, in white.
+    if (selectedFrom > 0 || selectedTo < int(text.size()) || text.empty())
+        DrawLineText(g, text.empty() ? L" " : text, Font(), layout, m_format.Handle(), m_textBrush.get());
+    if (selectedTo > selectedFrom)
+        PaintSelection(g, line, layout, text, selectedFrom, selectedTo - selectedFrom);
 }
 
 void DuiEdit::PaintSelection(GpGraphics* g, int line, const DuiRect& layout, const std::wstring& text,
@@ -193,7 +234,7 @@ void DuiEdit::Refresh(std::optional<DuiRect> damaged) {
         if (!paint)
             return;
         Image()->Clear(area);
-        DrawImage(paint.Surface(), area);
+        DrawImage(*Image(), area);
     }
     DuiRect onHost = AdjustRect(area, Rect().x, Rect().y, 0, 0);
     PaintRect(*Root(), onHost, false);

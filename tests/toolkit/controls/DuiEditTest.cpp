@@ -642,6 +642,49 @@ TEST_F(EditBoxes, AWideLineBringsTheBarWhenItComesIntoView) {
     }
 }
 
+// The box keeps the pixels of lines it drew: what it shows after scrolling
+// away and back is what it showed, and a line whose text, selection or
+// colour changed is drawn anew, never taken from what was kept.
+TEST_F(EditBoxes, KeptLinesShowWhatADrawingAfreshShows) {
+    std::string text;
+    for (int i = 0; i < 200; ++i)
+        text += "line " + std::to_string(i) + "\r\n";
+    Make({.text = text, .multiLine = true, .scrollBars = DuiEditScrollBars::Vertical}, {20, 20, 120, 100});
+    PumpMessages();
+    // The text's place in the box's own image.
+    const DuiRect t = AdjustRect(edit.TextRect(), -edit.Rect().x, -edit.Rect().y, 0, 0);
+    auto image = [&] {
+        PumpMessages();
+        std::vector<std::uint32_t> pixels;
+        for (int y = int(t.y); y < int(t.Bottom()); ++y)
+            for (int x = int(t.x); x < int(t.Right()); ++x)
+                pixels.push_back(edit.Image()->Pixel(x, y));
+        return pixels;
+    };
+    const std::vector<std::uint32_t> first = image();
+    edit.SetVerticalOffset(-300);
+    const std::vector<std::uint32_t> away = image();
+    EXPECT_NE(away, first);
+    edit.SetVerticalOffset(0);
+    EXPECT_EQ(image(), first) << "scrolled back";
+
+    const struct {
+        const char* change;
+        std::function<void()> make;
+        std::function<void()> undo;
+    } changes[] = {
+        {"a selection", [&] { edit.Select({1, 0}, {2, 2}); }, [&] { edit.Select({1, 0}, {1, 0}); }},
+        {"the text colour", [&] { edit.TextColour(0xFFFF0000); }, [&] { edit.TextColour(0xE6000000); }},
+        {"a line's text", [&] { edit.SetText("lime 0\r\n" + text.substr(8)); }, [&] { edit.SetText(text); }},
+    };
+    for (const auto& c : changes) {
+        c.make();
+        EXPECT_NE(image(), first) << c.change;
+        c.undo();
+        EXPECT_EQ(image(), first) << c.change << " taken back";
+    }
+}
+
 TEST_F(EditBoxes, SelectedTextIsWhiteOnTheSelectionColour) {
     MakeLines("abcdefgh abcdefgh");
     Focus();

@@ -20,6 +20,7 @@
 #include "toolkit/controls/DuiShineButton.h"
 #include "toolkit/controls/DuiToolkit.h"
 #include "toolkit/core/Composition.h"
+#include "toolkit/core/DibSurface.h"
 #include "toolkit/core/DrawHelpers.h"
 #include "toolkit/core/DuiWindow.h"
 #include "toolkit/core/ImageLoad.h"
@@ -206,8 +207,40 @@ Figures TimeToLoop(int runs, const std::function<void(std::function<void(HWND)>)
     return Summarise(times);
 }
 
+// The floor beneath a popup's first frame: a bare layered popup window of the
+// message box's size, shown with one UpdateLayeredWindow of a blank bitmap,
+// then its own loop until the first input. None of the toolkit is in it.
+void EmptyLayeredPopup(HWND owner, const std::function<void(HWND)>& created) {
+    constexpr int kWidth = 320;
+    constexpr int kHeight = 160;
+    HWND popup = CreateWindowExW(WS_EX_LAYERED | WS_EX_TOOLWINDOW, L"STATIC", L"", WS_POPUP, 100, 100, kWidth,
+                                 kHeight, owner, nullptr, GetModuleHandleW(nullptr), nullptr);
+    if (!popup)
+        return;
+    DibSurface blank;
+    blank.Create(kWidth, kHeight);
+    POINT origin{0, 0};
+    POINT place{100, 100};
+    SIZE size{kWidth, kHeight};
+    BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+    ShowWindow(popup, SW_SHOWNOACTIVATE);
+    UpdateLayeredWindow(popup, nullptr, &place, &size, blank.Dc(), &origin, 0, &blend, ULW_ALPHA);
+    created(popup);
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        const bool key = message.message == WM_KEYDOWN;
+        DispatchMessageW(&message);
+        if (key)
+            break;
+    }
+    DestroyWindow(popup);
+}
+
 void MeasureControls() {
     BenchWindow owner(true);
+    Report("empty layered popup window: first frame (the floor)",
+           TimeToLoop(30, [&](std::function<void(HWND)> created) { EmptyLayeredPopup(owner.window, created); }),
+           0);
     const auto messageBox = [&](std::function<void(HWND)> created) {
         DuiMsgBoxOptions options;
         options.icon = DuiMsgBoxIcon::Information;

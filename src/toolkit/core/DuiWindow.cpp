@@ -144,7 +144,9 @@ bool DuiWindow::Create(HWND window, const DuiWindowOptions& options) {
     SetBackground(options.backgroundImage, options.backgroundColour, {DuiBackgroundPresent::Later});
     if (Layered())
         Present();
-    CreateToolTip();
+    // The tooltip window is made when a control first has a tip to show:
+    // making it costs a popup (a message box, a menu) a good part of its
+    // first frame, and most popups never show a tip.
     return true;
 }
 

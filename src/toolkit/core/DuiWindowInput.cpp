@@ -386,12 +386,16 @@ void DuiWindow::SetFocus(DuiControl* control, DuiFocusSource source) {
 }
 
 void DuiWindow::SetToolTip(DuiControl* control, std::optional<std::string_view> gbkText) {
-    if (!control || !m_toolTip)
+    if (!control)
         return;
     RemoveTool();
     TOOLINFOW tool = ToolRecord(m_window);
     const std::string text = gbkText ? std::string(*gbkText) : control->TipText();
     if (text.empty())
+        return;
+    if (!m_toolTip)
+        CreateToolTip();
+    if (!m_toolTip)
         return;
     std::wstring wide = GbkToWide(text);
     const DuiRect& r = control->Rect();

@@ -509,9 +509,10 @@ int ToolCount(HWND tooltip) {
 
 TEST_F(Routing, TooltipBelongsToTheControlEnteredLast) {
     button.TipText("\xCC\xE1\xCA\xBE"); // 提示
+    EXPECT_EQ(h.host.ToolTipWindow(), nullptr); // no tip shown yet
+    Send(WM_MOUSEMOVE, 0, 60, 60);
     HWND tooltip = h.host.ToolTipWindow();
     ASSERT_NE(tooltip, nullptr);
-    Send(WM_MOUSEMOVE, 0, 60, 60);
     ASSERT_EQ(ToolCount(tooltip), 1);
     wchar_t text[32] = {};
     TOOLINFOW tool{};

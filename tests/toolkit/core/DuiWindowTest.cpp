@@ -37,7 +37,7 @@ TEST(DuiWindowCreate, DefaultsFromTheWindowStyles) {
     EXPECT_NE(style & WS_POPUP, 0);
     EXPECT_NE(style & WS_MAXIMIZEBOX, 0);
     EXPECT_EQ(host.DefaultCursorHandle(), Toolkit().arrowCursor);
-    EXPECT_NE(host.ToolTipWindow(), nullptr);
+    EXPECT_EQ(host.ToolTipWindow(), nullptr); // made with the first tip
     // The thick frame made it resizable: the corner is a resize zone.
     EXPECT_EQ(host.HitBorder(WM_MOUSEMOVE, Point(3, 3)), 1);
 }

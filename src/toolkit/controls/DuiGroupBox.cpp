@@ -5,6 +5,12 @@
 
 #include <cmath>
 
+namespace {
+
+constexpr float kCornerDiameter = 6;
+
+} // namespace
+
 DuiControl* DuiGroupBox::Create(DuiOwner owner, const DuiRect& rect, std::string_view gbkCaption,
                                 const DuiGroupBoxOptions& options) {
     m_caption = GbkToWide(gbkCaption);
@@ -94,7 +100,7 @@ void DuiGroupBox::Paint() {
     GpGraphics* g = paint.Surface();
     const DuiRect frame = FrameRect();
     const DuiRect caption = CaptionRect();
-    UniqueGpPath path = m_rounded ? RoundRectPath(frame, 6) : UniqueGpPath{};
+    UniqueGpPath path = m_rounded ? RoundRectPath(frame, kCornerDiameter) : UniqueGpPath{};
     if (m_background) {
         if (path) {
             UniqueGpBrush brush = MakeSolidBrush(m_background);
@@ -108,12 +114,10 @@ void DuiGroupBox::Paint() {
         ScopedClip clip(g);
         if (m_captionWidth > 0)
             ClipToRect(g, caption, Gdiplus::CombineModeExclude);
-        if (path) {
-            UniqueGpPen pen = MakePen(Argb(m_border));
-            GdipDrawPath(g, pen.get(), path.get());
-        } else {
+        if (m_rounded)
+            DrawRoundBorder(g, frame, kCornerDiameter, m_border);
+        else
             DrawBorder(g, frame, m_border);
-        }
     }
     if (!m_caption.empty())
         DrawTextEffect(g, AdjustRect(caption, 0, 0, 5, 0), m_caption, m_font.Get(), m_captionColour,

@@ -189,8 +189,11 @@ bool DuiLabel::WordWrap(std::optional<bool> value) {
 
 void DuiLabel::Measure() {
     GpGraphics* surface = Surface();
+    // Wrapped text is measured in the width it is drawn in (the text area,
+    // two pixels inside each side), with no limit on its height.
+    const DuiRect layout = m_wordWrap ? DuiRect{0, 0, std::fmax(Rect().width - 4, 1.f), 0} : DuiRect{};
     DuiRect measured;
-    if (!surface || m_drawn.empty() || !MeasureText(surface, m_drawn, Font(), {}, Format(), measured)) {
+    if (!surface || m_drawn.empty() || !MeasureText(surface, m_drawn, Font(), layout, Format(), measured)) {
         m_textWidth = m_textHeight = 0;
         return;
     }

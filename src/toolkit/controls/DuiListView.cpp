@@ -89,8 +89,12 @@ void DuiListView::Layout() {
     if (m_viewMode == DuiViewMode::Icons) {
         m_tileWidth = m_rowHeight + 20;
         m_tileHeight = m_rowHeight + rowIcons + 8;
-        m_tilesPerLine = std::max(1, int(m_rowsArea.width) / m_tileWidth);
+        m_tilesPerLine = TilesPerLine();
     }
+}
+
+int DuiListView::TilesPerLine() const {
+    return std::max(1, int(m_rowsArea.width) / std::max(m_tileWidth, 1));
 }
 
 void DuiListView::LayoutScrollBars() {
@@ -161,9 +165,16 @@ void DuiListView::SetHorizontalOffset(int offset) {
 void DuiListView::UpdateVerticalBar() {
     const bool tall = m_contentHeight > int(m_rowsArea.height);
     const float widthBefore = m_rowsArea.width;
+    m_rowsArea.width = m_viewRect.width - (tall ? kBarThickness : 0);
+    if (m_viewMode == DuiViewMode::Icons && DuiDiffers(widthBefore, m_rowsArea.width)) {
+        // The bar takes its width from the tiles' lines (or gives it back).
+        // Fewer tiles a line only make the content taller, and more only
+        // shorter, so whether the bar is needed stays decided.
+        m_tilesPerLine = TilesPerLine();
+        RecomputeContentHeight();
+    }
     if (tall) {
         m_vBar.Maximum(m_contentHeight - int(m_rowsArea.height));
-        m_rowsArea.width = m_viewRect.width - kBarThickness;
         if (m_offsetY < -MaxScroll()) {
             // Rows went from below the view: the last row comes down to the
             // bottom edge, leaving no empty band under it.
@@ -171,13 +182,10 @@ void DuiListView::UpdateVerticalBar() {
             m_vBar.Position(-m_offsetY);
             MarkAllDirty();
         }
-    } else {
-        m_rowsArea.width = m_viewRect.width;
-        if (m_offsetY != 0) {
-            m_offsetY = 0;
-            m_vBar.Position(0);
-            MarkAllDirty();
-        }
+    } else if (m_offsetY != 0) {
+        m_offsetY = 0;
+        m_vBar.Position(0);
+        MarkAllDirty();
     }
     m_vBar.Visible(tall);
     LayoutScrollBars();
@@ -446,12 +454,8 @@ int DuiListView::InsertRowAt(std::optional<int> position, std::string_view gbkFi
     row.indent = options.indent;
     row.textColour = options.textColour.value_or(m_textColour);
     m_rows.insert(m_rows.begin() + (at - 1), std::move(row));
-    // The rows after it move down: so do their numbers in the selection.
-    for (int& selected : m_selection)
-        if (selected >= at)
-            ++selected;
-    if (m_currentRow >= at && at <= RowCount() - 1)
-        ++m_currentRow;
+    // The rows after it move down.
+    Renumber([at](int number) { return number >= at ? number + 1 : number; });
     RecomputeContentHeight();
     Request(DuiListRequest::ContentHeight);
     if (at <= m_lastVisible || m_lastVisible == 0 || options.redraw)
@@ -467,10 +471,7 @@ void DuiListView::DeleteRow(int row) {
     if (!IsRow(row))
         return;
     m_rows.erase(m_rows.begin() + (row - 1));
-    std::erase(m_selection, row);
-    for (int& selected : m_selection)
-        if (selected > row)
-            --selected;
+    Renumber([row](int number) { return number == row ? 0 : number > row ? number - 1 : number; });
     OnRowsChanged(true);
 }
 
@@ -493,12 +494,25 @@ void DuiListView::DeleteRows(std::vector<int> rows) {
             m_rows[std::size_t(kept - 1)] = std::move(m_rows[std::size_t(row - 1)]);
     }
     m_rows.resize(std::size_t(kept));
+    Renumber([&newNumber](int number) { return newNumber[std::size_t(number)]; });
+    OnRowsChanged(true);
+}
+
+void DuiListView::Renumber(const std::function<int(int)>& newNumber) {
     std::vector<int> selection;
     for (int selected : m_selection)
-        if (int next = newNumber[std::size_t(selected)]; next != 0)
+        if (const int next = newNumber(selected); next != 0)
             selection.push_back(next);
     m_selection = std::move(selection);
-    OnRowsChanged(true);
+    // The current and the hover row move with their rows too: a number left
+    // behind would name another row, which a later click or the mouse leaving
+    // puts back to normal while the moved row stays selected or hot.
+    if (m_currentRow)
+        m_currentRow = newNumber(m_currentRow);
+    if (m_hoverRow)
+        m_hoverRow = newNumber(m_hoverRow);
+    if (!m_hoverRow)
+        m_hoverColumn = 0;
 }
 
 void DuiListView::DeleteAllRows() {

@@ -187,7 +187,6 @@ private:
         int indent = 0;
         Argb textColour = 0;
         bool check = false;
-        DuiRect checkBox; // where its check box was last drawn, in the rows layer
     };
 
     bool IsRow(int row) const { return row >= 1 && row <= RowCount(); }
@@ -206,7 +205,11 @@ private:
     void SetVerticalOffset(int offset);
     void SetHorizontalOffset(int offset);
     void UpdateVerticalBar();
+    int TilesPerLine() const; // icon mode, in the rows area's width
     void OnRowsChanged(bool resize);
+    // After rows came or went: the row numbers the list keeps (selection,
+    // current row, hover row) follow their rows; 0 from newNumber: the row went.
+    void Renumber(const std::function<int(int)>& newNumber);
 
     // Messages (DuiListView.cpp).
     void OnCreate();
@@ -237,9 +240,11 @@ private:
     void ComputeVisibleRange();
     bool IsVisible(int row) const { return row >= m_firstVisible && row <= m_lastVisible && row > 0; }
     Argb HighlightOf(const Row& row, Argb& textColour) const;
-    void DrawReportRow(GpGraphics* g, int index, Row& row, const DuiRect& rect, Argb textColour);
+    void DrawReportRow(GpGraphics* g, int index, const Row& row, const DuiRect& rect, Argb textColour);
     void DrawSimpleRow(GpGraphics* g, Row& row, const DuiRect& rect, Argb textColour);
-    void DrawRowIcon(GpGraphics* g, int image, const DuiRect& at) const;
+    void DrawIcon(GpGraphics* g, HIMAGELIST list, int image, const DuiRect& at) const;
+    // Where the row's check box stands, in the rows layer (empty without one).
+    DuiRect CheckBoxRect(int row) const;
 
     // Input (DuiListViewInput.cpp).
     void OnButtonDown(bool right, WPARAM keys, LPARAM point);

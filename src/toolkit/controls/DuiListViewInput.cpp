@@ -96,7 +96,7 @@ void DuiListView::OnButtonDown(bool right, WPARAM keys, LPARAM point) {
     if (m_checkBoxes) {
         const float layerX = float(GET_X_LPARAM(point)) - Rect().x - m_rowsArea.x - float(m_offsetX);
         const float layerY = float(GET_Y_LPARAM(point)) - Rect().y - m_rowsArea.y;
-        if (RectContains(RowAt(row).checkBox, layerX, layerY)) {
+        if (RectContains(CheckBoxRect(row), layerX, layerY)) {
             const bool checked = !RowAt(row).check;
             SetRowCheck(row, checked);
             if (m_onCheck)

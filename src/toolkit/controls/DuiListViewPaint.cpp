@@ -18,7 +18,7 @@ constexpr Argb kHeaderTop = 0xCCFFFFFF;
 constexpr Argb kHeaderBottom = 0x99FFFFFF;
 constexpr Argb kDefaultHeaderText = 0xD2000000;
 constexpr Argb kInnerFrame = 0x33FFFFFF;
-constexpr int kCheckBoxSize = 17;
+constexpr float kCheckBoxSize = 17;
 constexpr float kCheckedCell = 34; // the checked box's x in the check-box strip
 
 bool IsStyle(DuiBorder border) {
@@ -91,7 +91,8 @@ void DuiListView::RenderHeader() {
         DuiRect textRect = cell;
         if (column.image >= 0 && m_headerImages) {
             const int iconHeight = m_headerHeight - 6;
-            DrawRowIcon(g, column.image, {cell.x, cell.y + (cell.height - float(iconHeight)) / 2, 0, 0});
+            DrawIcon(g, m_headerImages, column.image,
+                     {cell.x, cell.y + (cell.height - float(iconHeight)) / 2, 0, 0});
             textRect = AdjustRect(textRect, float(iconHeight + 2), 0, -float(iconHeight + 2), 0);
         }
         m_format.Alignment(column.alignment);
@@ -154,16 +155,32 @@ Argb DuiListView::HighlightOf(const Row& row, Argb& textColour) const {
     return 0;
 }
 
-void DuiListView::DrawRowIcon(GpGraphics* g, int image, const DuiRect& at) const {
-    if (!m_rowImages || image < 0)
+void DuiListView::DrawIcon(GpGraphics* g, HIMAGELIST list, int image, const DuiRect& at) const {
+    if (!list || image < 0)
         return;
-    UniqueHicon icon(ImageList_GetIcon(m_rowImages, image, ILD_NORMAL));
+    UniqueHicon icon(ImageList_GetIcon(list, image, ILD_NORMAL));
     UniqueGpBitmap bitmap = BitmapFromIcon(icon.get());
     if (bitmap)
         GdipDrawImage(g, bitmap.get(), at.x, at.y);
 }
 
-void DuiListView::DrawReportRow(GpGraphics* g, int index, Row& row, const DuiRect& rect, Argb textColour) {
+DuiRect DuiListView::CheckBoxRect(int row) const {
+    if (!m_checkBoxes || !Report() || !IsRow(row) || m_columns.empty() || m_columns.front().width <= 0)
+        return {};
+    int iconWidth = 0;
+    int iconHeight = 0;
+    if (m_rowImages)
+        ImageList_GetIconSize(m_rowImages, &iconWidth, &iconHeight);
+    // From the row's rect as it is now, never from where it was drawn: a
+    // scroll moves the rows already drawn without drawing them again.
+    const DuiRect rect = RowRect(row);
+    const float cellHeight = rect.height - 3;
+    return {rect.x + 1 + float(RowAt(row).indent * iconWidth), rect.y + 1 + (cellHeight - kCheckBoxSize) / 2,
+            kCheckBoxSize, kCheckBoxSize};
+}
+
+void DuiListView::DrawReportRow(GpGraphics* g, int index, const Row& row, const DuiRect& rect,
+                                Argb textColour) {
     int iconWidth = 0;
     int iconHeight = 0;
     if (m_rowImages)
@@ -177,18 +194,17 @@ void DuiListView::DrawReportRow(GpGraphics* g, int index, Row& row, const DuiRec
         if (c == 0) {
             cell = AdjustRect(cell, float(row.indent * iconWidth), 0, -float(row.indent * iconWidth), 0);
             if (m_checkBoxes) {
-                row.checkBox = {cell.x, cell.y + (cell.height - kCheckBoxSize) / 2, kCheckBoxSize,
-                                kCheckBoxSize};
+                const DuiRect box = CheckBoxRect(index);
                 if (GpBitmap* strip = Artwork(DuiArtwork::CheckBoxStrip))
-                    GdipDrawImageRectRect(g, strip, row.checkBox.x, row.checkBox.y, kCheckBoxSize,
-                                          kCheckBoxSize, row.check ? kCheckedCell : 0, 0, kCheckBoxSize,
-                                          kCheckBoxSize, Gdiplus::UnitPixel, nullptr, nullptr, nullptr);
+                    GdipDrawImageRectRect(g, strip, box.x, box.y, kCheckBoxSize, kCheckBoxSize,
+                                          row.check ? kCheckedCell : 0, 0, kCheckBoxSize, kCheckBoxSize,
+                                          Gdiplus::UnitPixel, nullptr, nullptr, nullptr);
                 cell = AdjustRect(cell, 18, 0, -18, 0);
             }
         }
         const int image = row.images.empty() ? -1 : row.images[c];
         if (image >= 0 && iconWidth > 0) {
-            DrawRowIcon(g, image, {cell.x, cell.y + (cell.height - float(iconHeight)) / 2, 0, 0});
+            DrawIcon(g, m_rowImages, image, {cell.x, cell.y + (cell.height - float(iconHeight)) / 2, 0, 0});
             cell = AdjustRect(cell, float(iconWidth + 2), 0, -float(iconWidth + 2), 0);
         }
         if (!row.cells[c].empty()) {
@@ -200,7 +216,6 @@ void DuiListView::DrawReportRow(GpGraphics* g, int index, Row& row, const DuiRec
         if (m_gridLines & kGridColumns)
             DrawLine(g, kLineColour, x - 1, rect.y, x - 1, rect.Bottom() - 1);
     }
-    (void)index;
 }
 
 void DuiListView::DrawSimpleRow(GpGraphics* g, Row& row, const DuiRect& rect, Argb textColour) {
@@ -214,12 +229,12 @@ void DuiListView::DrawSimpleRow(GpGraphics* g, Row& row, const DuiRect& rect, Ar
     DuiRect text = AdjustRect(rect, 2, 0, -4, 0);
     if (m_viewMode == DuiViewMode::Icons) {
         if (image >= 0 && iconWidth > 0)
-            DrawRowIcon(g, image, {rect.x + (rect.width - float(iconWidth)) / 2, rect.y + 4, 0, 0});
+            DrawIcon(g, m_rowImages, image, {rect.x + (rect.width - float(iconWidth)) / 2, rect.y + 4, 0, 0});
         text = {rect.x + 1, rect.y + 4 + float(iconHeight), rect.width - 2, float(m_rowHeight)};
         m_format.Alignment(Gdiplus::StringAlignmentCenter);
     } else {
         if (image >= 0 && iconWidth > 0) {
-            DrawRowIcon(g, image, {text.x, rect.y + (rect.height - float(iconHeight)) / 2, 0, 0});
+            DrawIcon(g, m_rowImages, image, {text.x, rect.y + (rect.height - float(iconHeight)) / 2, 0, 0});
             text = AdjustRect(text, float(iconWidth + 2), 0, -float(iconWidth + 2), 0);
         }
         m_format.Alignment(Gdiplus::StringAlignmentNear);

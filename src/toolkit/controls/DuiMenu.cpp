@@ -35,7 +35,9 @@ struct ChosenCommand {
     std::function<void()> routine;
 };
 thread_local std::optional<ChosenCommand> t_chosen;
-thread_local HWND t_openPopup = nullptr;
+// The popups whose loops run on this thread, outermost first. A popup's window
+// can be gone a moment before its loop returns.
+thread_local std::vector<HWND> t_openPopups;
 
 void Deliver(ChosenCommand chosen) {
     if (chosen.byMessage) {
@@ -193,7 +195,10 @@ Argb DuiMenu::EffectiveAccent(HWND chainOwner) const {
 }
 
 HWND DuiMenu::OpenPopup() {
-    return t_openPopup;
+    for (auto popup = t_openPopups.rbegin(); popup != t_openPopups.rend(); ++popup)
+        if (IsWindow(*popup))
+            return *popup;
+    return nullptr;
 }
 
 void DuiMenu::Popup(HWND owner, int x, int y) {
@@ -317,7 +322,7 @@ void DuiMenu::Open(const Placement& placement) {
     if (m_created)
         m_created(window, placement.topLevel);
 
-    const HWND outer = std::exchange(t_openPopup, window);
+    t_openPopups.push_back(window);
     if (placement.topLevel)
         host->Show(DuiAnimation::None);
     else
@@ -326,7 +331,7 @@ void DuiMenu::Open(const Placement& placement) {
     SetForegroundWindow(window);
     // Input elsewhere goes on: activating another window closes the chain.
     RunModalLoop(window, DuiModalInput::Everywhere);
-    t_openPopup = outer;
+    t_openPopups.pop_back();
 }
 
 void DuiMenu::Choose(HWND rowPopup, const DuiMenuItemRecord& item) {

@@ -2,7 +2,8 @@
 // a shadow, a coloured column at the left and one row control per item.
 // Sub-menus open beside their row. A popup runs its own message loop until it
 // closes: when another window is activated, on Esc, or when an item is
-// chosen. The chosen item's command is delivered after the whole menu is
+// chosen. A popup has at most one sub-menu open: another row's closes it, and
+// its loop returns before the next one opens, so loops never pile up. The chosen item's command is delivered after the whole menu is
 // gone, so a command that opens a dialog finds no menu in its way.
 //
 // The menu object and its items outlive the popups and can pop up again.
@@ -60,7 +61,8 @@ public:
     // The popup's size for the current items.
     SIZE PopupSize() const;
 
-    // The window of the popup open on this thread (the innermost), or nullptr.
+    // The window of the popup open on this thread (the innermost), or nullptr;
+    // never a window that is gone.
     static HWND OpenPopup();
 
     // Used by the rows: remembers the chosen item's command for delivery once

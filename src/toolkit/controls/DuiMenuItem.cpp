@@ -91,6 +91,10 @@ void DuiMenuItem::OnMouseEnter() {
     StartTimer(kSubMenuDelayMs);
 }
 
+bool DuiMenuItem::OpensSubMenu() {
+    return m_record.kind == DuiMenuItemKind::SubMenu && m_record.subMenu && !Disabled();
+}
+
 void DuiMenuItem::OpenSubMenu(bool force) {
     HWND popup = GetHostWindow();
     HWND open = static_cast<HWND>(GetPropW(popup, kMenuSubProperty));
@@ -104,15 +108,36 @@ void DuiMenuItem::OpenSubMenu(bool force) {
         if (GetPropW(popup, kMenuOpenerProperty) == this && force)
             return; // already open
         // Another row's sub-menu (or this row's, left behind) closes first.
+        // Its loop runs below this call (this row's message came through
+        // it): opening here would nest a new loop in it with every switch.
+        // The call that opened it opens this row's once that loop returns.
+        if (OpensSubMenu())
+            SetPropW(popup, kMenuNextProperty, static_cast<DuiControl*>(this));
+        else
+            RemovePropW(popup, kMenuNextProperty);
         PostMessageW(open, WM_CLOSE, 0, 0);
-        RemovePropW(popup, kMenuSubProperty);
-    }
-    if (m_record.kind != DuiMenuItemKind::SubMenu || !m_record.subMenu || Disabled())
         return;
-    SetPropW(popup, kMenuOpenerProperty, this);
-    Paint(true);
-    DuiMenu* subMenu = m_record.subMenu;
-    subMenu->OpenSubMenu(popup, this); // returns when the sub-menu has closed
+    }
+    if (OpensSubMenu())
+        OpenSubMenusInTurn(popup);
+}
+
+void DuiMenuItem::OpenSubMenusInTurn(HWND popup) {
+    for (DuiMenuItem* row = this; row; row = TakeNextOpener(popup)) {
+        SetPropW(popup, kMenuOpenerProperty, row);
+        row->Paint(true);
+        row->m_record.subMenu->OpenSubMenu(popup, row); // returns when the sub-menu has closed
+    }
+}
+
+DuiMenuItem* DuiMenuItem::TakeNextOpener(HWND popup) {
+    auto* next = static_cast<DuiControl*>(GetPropW(popup, kMenuNextProperty));
+    RemovePropW(popup, kMenuNextProperty);
+    const DuiWindow* host = DuiWindow::FromWindow(popup);
+    if (!host || !host->IsLive(next) || next->Kind() != kDuiKindMenuItem)
+        return nullptr; // the popup closed, or the row went with it
+    auto* row = static_cast<DuiMenuItem*>(next);
+    return row->OpensSubMenu() ? row : nullptr;
 }
 
 void DuiMenuItem::OnClick() {

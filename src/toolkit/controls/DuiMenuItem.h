@@ -62,6 +62,11 @@ private:
     void OnMouseEnter();
     void OnClick();
     bool IsOpener() const;
+    bool OpensSubMenu();
+    // Opens this row's sub-menu, then those of the rows that asked for theirs
+    // while it was open, one after the other at this depth of the stack.
+    void OpenSubMenusInTurn(HWND popup);
+    static DuiMenuItem* TakeNextOpener(HWND popup);
     void DrawArrow(GpGraphics* g, bool lit);
 
     DuiMenuItemRecord m_record;

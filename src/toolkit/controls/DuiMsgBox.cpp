@@ -10,6 +10,7 @@
 #include "util/CodePage.h"
 #include "util/TextSplit.h"
 
+#include <algorithm>
 #include <charconv>
 #include <memory>
 
@@ -151,9 +152,12 @@ void PlaceButtons(HWND window, int width, int height) {
 
 void MakeButtons(MessageBoxState& box, const DuiMsgBoxOptions& options, int width, int height) {
     const std::vector<ButtonEntry> set = ButtonsOf(options.buttons);
-    const std::size_t count = options.buttonTexts.empty() ? set.size() : options.buttonTexts.size();
+    // Given texts replace the set's one for one; the set's other buttons keep
+    // their own, and texts beyond the set make buttons without a result.
+    const std::vector<std::string>& given = options.buttonTexts;
+    const std::size_t count = std::max(set.size(), given.size());
     for (std::size_t i = 1; i <= count; ++i) {
-        const std::string text = options.buttonTexts.empty() ? set[i - 1].text : options.buttonTexts[i - 1];
+        const std::string text = i <= given.size() ? given[i - 1] : set[i - 1].text;
         const int result = i <= set.size() ? int(set[i - 1].result) : -1;
         std::unique_ptr<DuiButton> button =
             options.shineButtons ? std::make_unique<DuiShineButton>() : std::make_unique<DuiButton>();

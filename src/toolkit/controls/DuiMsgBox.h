@@ -59,7 +59,7 @@ struct DuiMsgBoxOptions {
     bool mute = false;
     bool centreOnOwner = true; // else on the work area
     int captionFlags = kCaptionTitle | kCaptionClose;
-    std::vector<std::string> buttonTexts{};       // GBK; replace the set's texts one for one
+    std::vector<std::string> buttonTexts{};       // GBK; replace the set's texts one for one, rightmost first
     int defaultButton = 1;                        // from the right, 1-based: gets the focus
     std::optional<DuiWindowOptions> customSkin{}; // else the owner's skin (or a blue one)
     DuiAnimation showAnimation = DuiAnimation::None;

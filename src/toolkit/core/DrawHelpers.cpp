@@ -10,6 +10,39 @@ Gdiplus::GpRectF ToGp(const DuiRect& r) {
     return {r.x, r.y, r.width, r.height};
 }
 
+// The colours of the border styles.
+constexpr Argb kSunkenShade = MakeArgb(160, 0, 0, 0);
+constexpr Argb kRaisedShade = MakeArgb(168, 0, 0, 0);
+constexpr Argb kEdgeLight = MakeArgb(245, 255, 255, 255);
+constexpr Argb kDashedDefault = MakeArgb(120, 0, 0, 0);
+
+Argb SolidDefault() {
+    return ToArgb(MakeColourRef(100, 100, 100));
+}
+
+// Sunken and raised around a rounded rect: one pen on the outline's top-left
+// half, another on its bottom-right half, split along the diagonal from the
+// top-right to the bottom-left corner, where a square frame's edges meet.
+void DrawRoundHalves(GpGraphics* surface, const DuiRect& r, float diameter, Argb topLeft, float topLeftWidth,
+                     Argb bottomRight, float bottomRightWidth) {
+    UniqueGpPath half;
+    if (GdipCreatePath(Gdiplus::FillModeAlternate, half.put()) != Gdiplus::Ok)
+        return;
+    // A triangle well beyond the rect whose long side runs along that diagonal.
+    const Gdiplus::PointF corners[3] = {{r.x - r.width, r.y - r.height},
+                                        {r.x + 2 * r.width, r.y - r.height},
+                                        {r.x - r.width, r.y + 2 * r.height}};
+    GdipAddPathPolygon(half.get(), corners, 3);
+    {
+        ScopedClip clip(surface);
+        ClipToPath(surface, half.get(), Gdiplus::CombineModeIntersect);
+        DrawRoundRect(surface, r, diameter, topLeft, Gdiplus::DashStyleSolid, topLeftWidth);
+    }
+    ScopedClip clip(surface);
+    ClipToPath(surface, half.get(), Gdiplus::CombineModeExclude);
+    DrawRoundRect(surface, r, diameter, bottomRight, Gdiplus::DashStyleSolid, bottomRightWidth);
+}
+
 void OutlineRect(GpGraphics* surface, const DuiRect& rect, Argb argb, int dashStyle, float penWidth) {
     UniqueGpPen pen = MakePen(argb, penWidth);
     if (!pen)
@@ -80,26 +113,47 @@ void DrawBorder(GpGraphics* surface, const DuiRect& r, DuiBorder style, std::opt
     case DuiBorder::None:
         return;
     case DuiBorder::Sunken:
-        DrawLine(surface, MakeArgb(160, 0, 0, 0), r.x, r.y, right, r.y, w);
-        DrawLine(surface, MakeArgb(160, 0, 0, 0), r.x, r.y, r.x, bottom, w);
-        DrawLine(surface, MakeArgb(245, 255, 255, 255), r.x, bottom, right, bottom, w / 2);
-        DrawLine(surface, MakeArgb(245, 255, 255, 255), right, r.y, right, bottom, w / 2);
+        DrawLine(surface, kSunkenShade, r.x, r.y, right, r.y, w);
+        DrawLine(surface, kSunkenShade, r.x, r.y, r.x, bottom, w);
+        DrawLine(surface, kEdgeLight, r.x, bottom, right, bottom, w / 2);
+        DrawLine(surface, kEdgeLight, right, r.y, right, bottom, w / 2);
         return;
     case DuiBorder::Raised:
-        DrawLine(surface, MakeArgb(245, 255, 255, 255), r.x, r.y, right - 2, r.y, w / 2);
-        DrawLine(surface, MakeArgb(245, 255, 255, 255), r.x, r.y, r.x, bottom - 2, w / 2);
-        DrawLine(surface, MakeArgb(168, 0, 0, 0), r.x, bottom, right, bottom, w);
-        DrawLine(surface, MakeArgb(168, 0, 0, 0), right, r.y, right, bottom, w);
+        DrawLine(surface, kEdgeLight, r.x, r.y, right - 2, r.y, w / 2);
+        DrawLine(surface, kEdgeLight, r.x, r.y, r.x, bottom - 2, w / 2);
+        DrawLine(surface, kRaisedShade, r.x, bottom, right, bottom, w);
+        DrawLine(surface, kRaisedShade, right, r.y, right, bottom, w);
         return;
     case DuiBorder::Solid:
-        OutlineRect(surface, r, argb.value_or(ToArgb(MakeColourRef(100, 100, 100))), Gdiplus::DashStyleSolid,
-                    w);
+        OutlineRect(surface, r, argb.value_or(SolidDefault()), Gdiplus::DashStyleSolid, w);
         return;
     case DuiBorder::Dashed:
-        OutlineRect(surface, r, argb.value_or(MakeArgb(120, 0, 0, 0)), Gdiplus::DashStyleDash, w);
+        OutlineRect(surface, r, argb.value_or(kDashedDefault), Gdiplus::DashStyleDash, w);
         return;
     default:
         OutlineRect(surface, r, Argb(style), Gdiplus::DashStyleSolid, w);
+        return;
+    }
+}
+
+void DrawRoundBorder(GpGraphics* surface, const DuiRect& r, float diameter, DuiBorder style, float w) {
+    switch (style) {
+    case DuiBorder::None:
+        return;
+    case DuiBorder::Sunken:
+        DrawRoundHalves(surface, r, diameter, kSunkenShade, w, kEdgeLight, w / 2);
+        return;
+    case DuiBorder::Raised:
+        DrawRoundHalves(surface, r, diameter, kEdgeLight, w / 2, kRaisedShade, w);
+        return;
+    case DuiBorder::Solid:
+        DrawRoundRect(surface, r, diameter, SolidDefault(), Gdiplus::DashStyleSolid, w);
+        return;
+    case DuiBorder::Dashed:
+        DrawRoundRect(surface, r, diameter, kDashedDefault, Gdiplus::DashStyleDash, w);
+        return;
+    default:
+        DrawRoundRect(surface, r, diameter, Argb(style), Gdiplus::DashStyleSolid, w);
         return;
     }
 }

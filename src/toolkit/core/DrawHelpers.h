@@ -27,6 +27,11 @@ constexpr DuiBorder BorderColour(Argb argb) {
 }
 void DrawBorder(GpGraphics* surface, const DuiRect& rect, DuiBorder style,
                 std::optional<Argb> argb = std::nullopt, float penWidth = 1);
+// The same styles (or colour) along a rounded rect's outline (RoundRectPath):
+// sunken and raised shade its top-left half and light its bottom-right half,
+// or the other way round, as DrawBorder does the edges of a square one.
+void DrawRoundBorder(GpGraphics* surface, const DuiRect& rect, float diameter, DuiBorder style,
+                     float penWidth = 1);
 
 // Directions of a linear gradient (the values of GDI+'s LinearGradientMode).
 enum class DuiGradient { Horizontal = 0, Vertical = 1, ForwardDiagonal = 2, BackwardDiagonal = 3 };

@@ -30,8 +30,13 @@ void RemoveProperties(HWND window) {
     const DuiPopupKind kind = PopupKindOf(window);
     if (kind == DuiPopupKind::Menu) {
         for (const wchar_t* name : {kMenuHostProperty, kMenuSubProperty, kMenuOpenerProperty,
-                                    kMenuEventProperty, kMenuAccentProperty})
+                                    kMenuNextProperty, kMenuEventProperty, kMenuAccentProperty})
             RemovePropW(window, name);
+        // The system hands the handle out again: a parent that kept it would
+        // one day close some other window as its sub-menu.
+        HWND parent = GetWindow(window, GW_OWNER);
+        if (parent && GetPropW(parent, kMenuSubProperty) == window)
+            RemovePropW(parent, kMenuSubProperty);
     } else if (kind == DuiPopupKind::MessageBox) {
         RemovePropW(window, kMessageBoxProperty);
     }

@@ -19,6 +19,9 @@ inline constexpr wchar_t kMenuHostProperty[] = L"Re_DirovaDE_Host";
 inline constexpr wchar_t kMenuSubProperty[] = L"Re_DirovaDE_Sub";
 // On a popup menu that opened a sub-menu: the row that opened it.
 inline constexpr wchar_t kMenuOpenerProperty[] = L"Re_DirovaDE_Act";
+// On a popup menu whose sub-menu closes for another row's: that row, whose
+// sub-menu opens once the closing one's loop has returned.
+inline constexpr wchar_t kMenuNextProperty[] = L"Re_DirovaDE_Next";
 // On the top-level popup menu: the owner's control that was under the mouse.
 inline constexpr wchar_t kMenuEventProperty[] = L"Re_DirovaDE_Event";
 // On every popup menu: its accent colour.
@@ -34,5 +37,6 @@ void SetPopupKind(HWND window, DuiPopupKind kind);
 //   - deactivation: a menu closes its chain unless the window taking over
 //     belongs to a menu chain too; a closable popup closes itself;
 //   - a key: a menu treats it as an accelerator (WM_SYSCHAR); Esc closes;
-//   - WM_DESTROY: the window's popup properties go.
+//   - WM_DESTROY: the window's popup properties go, and a parent menu's
+//     property naming it as its sub-menu.
 LRESULT PopupMessageHook(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

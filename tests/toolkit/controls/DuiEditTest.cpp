@@ -513,12 +513,27 @@ TEST_F(EditBoxes, ComposedTextIsInsertedOnce) {
     }
 }
 
-TEST_F(EditBoxes, ARealCompositionMessageWithoutAnInputMethodChangesNothing) {
-    Make({.text = "ab"});
+TEST_F(EditBoxes, ACompositionTheSystemCompletesIsReadFromTheInputContextAndInsertedOnce) {
+    // No seam: the window's own input context gets a composition and
+    // completes it, as an input method does. The box must read the result
+    // from the context (the characters the system sends after it are not
+    // GBK and type nothing), and must not type it twice.
+    Make({});
     Focus();
-    SendMessageW(h.hwnd(), WM_IME_COMPOSITION, 0, GCS_RESULTSTR | GCS_COMPSTR);
+    HIMC context = ImmGetContext(h.hwnd());
+    if (!context)
+        GTEST_SKIP() << "no input context on this system";
+    std::wstring word = L"\u8fde\u8863\u88d9"; // 连衣裙
+    const bool completed = ImmSetCompositionStringW(context, SCS_SETSTR, word.data(),
+                                                    DWORD(word.size() * sizeof(wchar_t)), nullptr, 0) &&
+                           ImmNotifyIME(context, NI_COMPOSITIONSTR, CPS_COMPLETE, 0);
+    ImmReleaseContext(h.hwnd(), context);
+    if (!completed)
+        GTEST_SKIP() << "the input context takes no composition on this system";
     PumpMessages();
-    EXPECT_EQ(Text(), "ab");
+    EXPECT_EQ(Text(), kDress);
+    Type("z");
+    EXPECT_EQ(Text(), kDress + "z");
 }
 
 TEST_F(EditBoxes, DigitBoxesDetachTheInputMethodWhileFocused) {

@@ -8,6 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace {
 
 constexpr Argb kLine = 0xFF0000FF; // an opaque blue border
@@ -53,6 +58,66 @@ TEST(GroupBoxes, TheTopLineStopsExactlyUnderTheCaption) {
             EXPECT_NEAR(caption.x + caption.width / 2, 1 + (200 - 2) / 2.f, 2);
         }
         box.Destroy();
+    }
+}
+
+// The most opaque pixel of a few columns (or rows) across a line, as straight
+// colour and alpha: where a thin anti-aliased line lands exactly may differ by
+// a pixel between GDI+ implementations.
+struct LinePixel {
+    int alpha = 0;
+    int r = 0, g = 0, b = 0;
+};
+LinePixel StrongestAcross(const DibSurface& image, int x, int y, int dx, int dy) {
+    LinePixel best;
+    for (int i = -2; i <= 2; ++i) {
+        const std::uint32_t p = image.Pixel(x + i * dx, y + i * dy);
+        if (const int a = PixelAlpha(p); a > best.alpha)
+            best = {a, PixelRed(p) * 255 / a, PixelGreen(p) * 255 / a, PixelBlue(p) * 255 / a};
+    }
+    return best;
+}
+
+TEST(GroupBoxes, TheRoundedFrameDrawsEachBorderStyleAsTheSquareOneDoes) {
+    TestHost h;
+    constexpr std::pair kStretch{20, 90}; // of the left edge, clear of the corners
+    // Along its straight edges a rounded frame looks as the square frame of
+    // the same style: sunken dark at the left and light at the bottom, raised
+    // the other way round, solid and dashed in their default colours.
+    for (DuiBorder border : {DuiBorder::None, DuiBorder::Sunken, DuiBorder::Raised, DuiBorder::Solid,
+                             DuiBorder::Dashed, BorderColour(0xFF808080)}) {
+        const std::string name = std::to_string(Argb(border));
+        const auto edges = [&](bool rounded) {
+            DuiGroupBox box;
+            DuiGroupBoxOptions options;
+            options.border = border;
+            options.rounded = rounded;
+            box.Create(h.hwnd(), {10, 10, 200, 100}, "", options);
+            const DibSurface& image = *box.Image();
+            const int top = box.CaptionHeight() / 2 + 1; // the frame's top line
+            // Left and bottom edge at their middles; for a dashed line the
+            // left edge's stretch, where a dash or a gap may lie anywhere.
+            std::vector<LinePixel> read{StrongestAcross(image, 2, (top + 98) / 2, 1, 0),
+                                        StrongestAcross(image, 100, 97, 0, 1)};
+            int inked = 0;
+            for (int y = kStretch.first; y < kStretch.second; ++y)
+                inked += StrongestAcross(image, 2, y, 1, 0).alpha > 40;
+            box.Destroy();
+            return std::pair{read, inked};
+        };
+        const auto [square, squareInked] = edges(false);
+        const auto [rounded, roundedInked] = edges(true);
+        for (std::size_t i = 0; i < square.size(); ++i) {
+            if (border == DuiBorder::Dashed)
+                continue; // compared by its stretch below
+            EXPECT_NEAR(rounded[i].alpha, square[i].alpha, 30) << name << " edge " << i;
+            EXPECT_NEAR(rounded[i].r, square[i].r, 30) << name << " edge " << i;
+        }
+        EXPECT_NEAR(roundedInked, squareInked, 8) << name;
+        if (border == DuiBorder::Dashed) { // dashes and gaps
+            EXPECT_GT(roundedInked, 0) << name;
+            EXPECT_LT(roundedInked, kStretch.second - kStretch.first) << name;
+        }
     }
 }
 

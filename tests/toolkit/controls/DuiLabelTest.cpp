@@ -92,29 +92,53 @@ TEST(Labels, SettingTheSameTextDoesNotRepaintUnlessAnimated) {
     EXPECT_EQ(label.paints, 1);
 }
 
-TEST(Labels, AlignmentKeepsTwoPixelsInside) {
+TEST(Labels, AlignmentPlacesTheTextAtTheLeftTheCentreOrTheRightOfItsArea) {
+    // The text area keeps two pixels inside the label: x = 2 to 98 of 100.
+    // The ink may stand a little inside the area's edge (the glyphs' own
+    // margin), the same on either side.
+    constexpr int kMargin = 4;
     TestHost h;
-    const struct {
-        Gdiplus::StringAlignment alignment;
-        int firstMin, firstMax; // where the ink may start
-        int lastMin, lastMax;   // and end
-    } cases[] = {
-        {Gdiplus::StringAlignmentNear, 2, 6, 0, 99},
-        {Gdiplus::StringAlignmentFar, 0, 199, 90, 97}, // ends inside x = 98, the text area's edge
-        {Gdiplus::StringAlignmentCenter, 30, 50, 50, 70},
-    };
-    for (const auto& c : cases) {
+    const auto inkOf = [&](Gdiplus::StringAlignment alignment) {
         DuiLabel label;
         DuiLabelOptions options;
-        options.alignment = c.alignment;
+        options.alignment = alignment;
         options.textColour = 0xFF000000;
         label.Create(h.hwnd(), {0, 0, 100, 20}, "HHHH", options);
-        const InkColumns ink = Ink(*label.Image());
-        EXPECT_GE(ink.first, c.firstMin) << int(c.alignment);
-        EXPECT_LE(ink.first, c.firstMax) << int(c.alignment);
-        EXPECT_GE(ink.last, c.lastMin) << int(c.alignment);
-        EXPECT_LE(ink.last, c.lastMax) << int(c.alignment);
-    }
+        return Ink(*label.Image());
+    };
+    const InkColumns left = inkOf(Gdiplus::StringAlignmentNear);
+    const InkColumns centred = inkOf(Gdiplus::StringAlignmentCenter);
+    const InkColumns right = inkOf(Gdiplus::StringAlignmentFar);
+    const int width = left.last - left.first;
+    ASSERT_GT(width, 10);
+    ASSERT_LT(width, 60); // well short of the area: each alignment has room to show
+    EXPECT_NEAR(centred.last - centred.first, width, 1);
+    EXPECT_NEAR(right.last - right.first, width, 1);
+
+    EXPECT_GE(left.first, 2);
+    EXPECT_LE(left.first, 2 + kMargin);
+    EXPECT_LE(right.last, 97);
+    EXPECT_GE(right.last, 97 - kMargin);
+    EXPECT_NEAR(left.first - 2, 97 - right.last, 1);      // the same margin on both sides
+    EXPECT_NEAR(centred.first + centred.last, 2 + 97, 2); // centred on the area
+}
+
+TEST(Labels, AWrappingLabelMeasuresItsTextWithinItsWidth) {
+    TestHost h;
+    DuiLabelOptions options;
+    options.wordWrap = true;
+    const std::string text = "aaaa bbbb cccc dddd eeee ffff gggg hhhh iiii jjjj kkkk";
+    DuiLabel wide;
+    wide.Create(h.hwnd(), {0, 0, 600, 100}, text, options);
+    DuiLabel narrow;
+    narrow.Create(h.hwnd(), {0, 100, 80, 100}, text, options);
+    ASSERT_GT(wide.TextWidth(), 80);                       // one line at 600, too wide for 80
+    EXPECT_LE(narrow.TextWidth(), 80 - 4);                 // within the text area
+    EXPECT_GE(narrow.TextHeight(), 3 * wide.TextHeight()); // several lines
+    // A new width wraps the text anew.
+    narrow.Width(600);
+    EXPECT_EQ(narrow.TextWidth(), wide.TextWidth());
+    EXPECT_EQ(narrow.TextHeight(), wide.TextHeight());
 }
 
 TEST(Labels, AutoContrastFollowsTheWindowBackgroundAndKeepsTheAlpha) {

@@ -4,9 +4,12 @@
 #include "toolkit/controls/DuiListView.h"
 #include "toolkit/TestHost.h"
 #include "toolkit/ToolkitTestSupport.h"
+#include "toolkit/core/GdiOwners.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -168,6 +171,53 @@ TEST_F(ListViews, InsertingAndDeletingRowsKeepsTheSameRowsSelected) {
     EXPECT_EQ(list.ContentHeight(), 0);
 }
 
+// The hot row (under the mouse) and the current row move with their rows, as
+// the selection does: after the mouse leaves no row stays hot, and the next
+// click in single selection leaves exactly one row selected.
+TEST_F(ListViews, InsertingAndDeletingRowsMovesTheHotAndTheCurrentRowAlong) {
+    const struct {
+        const char* name;
+        std::function<void(DuiListView&)> change;
+        const char* current; // the current row's word after the change; "" none
+    } cases[] = {
+        {"a row inserted above both", [](DuiListView& l) { l.InsertRowAt(1, "new"); }, "w5"},
+        {"a row deleted above both", [](DuiListView& l) { l.DeleteRow(2); }, "w5"},
+        {"rows deleted above both",
+         [](DuiListView& l) {
+             l.DeleteRows(Rows{1, 3});
+         },
+         "w5"},
+        {"the current row deleted", [](DuiListView& l) { l.DeleteRow(5); }, ""},
+        {"the hot row deleted",
+         [](DuiListView& l) {
+             l.DeleteRows(Rows{2, 7});
+         },
+         "w5"},
+    };
+    const auto rowsIn = [&](DuiRowState state) {
+        Rows rows;
+        for (int row = 1; row <= list.RowCount(); ++row)
+            if (list.RowState(row) == state)
+                rows.push_back(row);
+        return rows;
+    };
+    for (const auto& c : cases) {
+        Make();
+        Press(5);
+        SendMessageW(h.hwnd(), WM_MOUSEMOVE, 0, At(7));
+        ASSERT_EQ(rowsIn(DuiRowState::Hot), Rows{7}) << c.name;
+        c.change(list);
+        PumpMessages();
+        EXPECT_EQ(list.CellText(list.CurrentRow(), 2), c.current) << c.name;
+        SendMessageW(h.hwnd(), WM_MOUSEMOVE, 0, Point(390, 290)); // out of the list
+        PumpMessages();
+        EXPECT_TRUE(rowsIn(DuiRowState::Hot).empty()) << c.name;
+        Press(1);
+        EXPECT_EQ(rowsIn(DuiRowState::Selected), Rows{1}) << c.name;
+        list.Destroy();
+    }
+}
+
 TEST_F(ListViews, TheWheelScrollsOnlyWhenNeededAndNeverPastTheLastRow) {
     Make({}, 5); // five rows fit
     h.host.SetFocus(&list);
@@ -300,6 +350,68 @@ TEST_F(ListViews, HandlersAndCheckBoxes) {
     EXPECT_EQ(list.CurrentRow(), 2); // a check box press selects nothing
 }
 
+TEST_F(ListViews, ACheckBoxAnswersWhereItsRowIsAfterAScroll) {
+    DuiListViewOptions options;
+    options.checkBoxes = true;
+    Make(options, 40);
+    std::vector<int> checked;
+    std::vector<int> pressed;
+    list.SetCheckHandler([&](DuiListView&, int row, bool) { checked.push_back(row); });
+    list.SetPressHandler([&](DuiListView&, int row) { pressed.push_back(row); });
+    h.host.SetFocus(&list); // the wheel goes to the focus
+    // Row 6 is drawn before the scroll and only moved by it, not drawn again.
+    ASSERT_LE(6, list.LastVisibleRow());
+    SendMessageW(h.hwnd(), WM_MOUSEWHEEL, MAKEWPARAM(0, WORD(-120)), 0);
+    PumpMessages();
+    ASSERT_EQ(list.FirstVisibleRow(), 4);
+    const DuiRect& area = list.RowsArea();
+    const DuiRect r = list.RowRect(6);
+    const LPARAM box = Point(int(10 + area.x + 8), int(10 + area.y + r.y + r.height / 2));
+    SendMessageW(h.hwnd(), WM_LBUTTONDOWN, MK_LBUTTON, box);
+    SendMessageW(h.hwnd(), WM_LBUTTONUP, 0, box);
+    EXPECT_EQ(checked, (std::vector<int>{6}));
+    EXPECT_TRUE(pressed.empty());
+    EXPECT_TRUE(list.RowCheck(6));
+}
+
+void DestroyImageList(HIMAGELIST list) noexcept {
+    ImageList_Destroy(list);
+}
+using UniqueImageList = UniqueAny<HIMAGELIST, DestroyImageList>;
+
+// An image list of one opaque 16 x 16 icon in a single colour (0xRRGGBB).
+UniqueImageList SolidIconList(std::uint32_t rgb) {
+    constexpr int kSize = 16;
+    UniqueImageList list(ImageList_Create(kSize, kSize, ILC_COLOR32, 1, 1));
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = kSize;
+    info.bmiHeader.biHeight = -kSize; // top-down
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    void* bits = nullptr;
+    UniqueHbitmap bitmap(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+    if (!list || !bitmap)
+        return {};
+    std::fill_n(static_cast<std::uint32_t*>(bits), kSize * kSize, 0xFF000000u | rgb);
+    ImageList_Add(list.get(), bitmap.get(), nullptr);
+    return list;
+}
+
+TEST_F(ListViews, HeaderIconsComeFromTheHeaderImageList) {
+    const UniqueImageList header = SolidIconList(0xFF0000); // red
+    const UniqueImageList rows = SolidIconList(0x0000FF);   // blue
+    ASSERT_TRUE(header && rows);
+    Make({}, 3);
+    list.SetImageLists(header.get(), rows.get());
+    list.SetColumnImage(1, 0);
+    PumpMessages();
+    // The icon stands at the left of the first caption, centred in the header.
+    const std::uint32_t p = list.Image()->Pixel(2 + 1 + 8, 2 + list.HeaderHeight() / 2);
+    EXPECT_GT(PixelRed(p), 200);
+    EXPECT_LT(PixelBlue(p), 60);
+}
+
 TEST_F(ListViews, FindRows) {
     Make();
     list.SetRowValue(6, 42);
@@ -321,14 +433,20 @@ TEST_F(ListViews, ManyChangesPostEachRequestOnce) {
         list.SetCellText(list.InsertRow(), 2, "x");
     for (int row = 1; row <= list.RowCount(); ++row)
         list.SetCellText(row, 1, std::to_string(row * 2));
-    int posted = 0;
+    // What the changes left in the queue, before any of it runs.
+    std::vector<MSG> queued;
     MSG message;
-    while (PeekMessageW(&message, h.hwnd(), DuiMsgEvent, DuiMsgEvent, PM_REMOVE)) {
-        ++posted;
-        TranslateMessage(&message);
-        DispatchMessageW(&message);
-    }
-    EXPECT_LE(posted, 3); // rows changed, content height: once each
+    while (PeekMessageW(&message, h.hwnd(), DuiMsgEvent, DuiMsgEvent, PM_REMOVE))
+        queued.push_back(message);
+    std::vector<UINT> requests;
+    for (const MSG& m : queued)
+        if (reinterpret_cast<DuiControl*>(m.wParam) == &list)
+            requests.push_back(reinterpret_cast<const DuiEventBlock*>(m.lParam)->code);
+    for (MSG& m : queued)
+        DispatchMessageW(&m);
+    EXPECT_EQ(requests,
+              (std::vector<UINT>{UINT(DuiListRequest::ContentHeight), UINT(DuiListRequest::RowsChanged)}));
+    EXPECT_EQ(queued.size(), requests.size()); // and nothing else
     EXPECT_TRUE(list.VerticalBar().Visible());
 }
 
@@ -357,6 +475,28 @@ TEST_F(ListViews, TheViewModesLayTheRowsOut) {
         EXPECT_TRUE(view.VerticalBar().Visible()) << int(c.mode);
         view.Destroy();
     }
+}
+
+TEST_F(ListViews, IconTilesMakeRoomForTheVerticalBar) {
+    DuiListViewOptions options;
+    options.viewMode = DuiViewMode::Icons;
+    ASSERT_TRUE(list.Create(h.hwnd(), {10, 10, 300, 200}, options));
+    list.InsertColumn(0, "a", 100);
+    list.InsertRow();
+    PumpMessages();
+    ASSERT_FALSE(list.VerticalBar().Visible());
+    // Eight tiles fit beside each other until the bar takes its width.
+    const float tile = list.RowRect(1).width;
+    const float spare = list.Rect().width - list.RowsArea().width;
+    list.Width(spare + 8 * tile + 5);
+    for (int i = 0; i < 60; ++i)
+        list.InsertRow();
+    PumpMessages();
+    ASSERT_TRUE(list.VerticalBar().Visible());
+    ASSERT_LT(list.RowsArea().width, 8 * tile);
+    EXPECT_EQ(list.RowRect(8).x, 0); // the eighth tile opens the second line
+    for (int row = 1; row <= list.LastVisibleRow(); ++row)
+        EXPECT_LE(list.RowRect(row).Right(), list.RowsArea().width) << row;
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -285,6 +286,124 @@ TEST_F(SubMenus, ACommandOfTheSubMenuReachesTheOwnerOnceTheChainIsGone) {
     menu.SetCreatedRoutine([](HWND window, bool) { PostMessageW(window, WM_KEYDOWN, 'M', 0); });
     menu.Popup(owner.hwnd(), 100, 100);
     EXPECT_EQ(commands, (std::vector<UINT>{10}));
+}
+
+HWND g_subMenu = nullptr;
+HANDLE g_leftOnTheParent = nullptr;
+
+// Waits on the top popup until its sub-menu is gone, then reads what the
+// parent keeps of it and closes the menu.
+void CALLBACK AfterTheSubMenuCloses(HWND top, UINT, UINT_PTR id, DWORD) {
+    if (IsWindow(g_subMenu))
+        return;
+    KillTimer(top, id);
+    g_leftOnTheParent = GetPropW(top, kMenuSubProperty);
+    PostMessageW(top, WM_CLOSE, 0, 0);
+}
+
+TEST_F(SubMenus, ASubMenuClosedOnItsOwnLeavesNoHandleOnItsParent) {
+    // Esc closes the sub-menu alone; the parent stays open and must not keep
+    // the handle of a window that is gone (the system hands handles out again).
+    g_leftOnTheParent = reinterpret_cast<HANDLE>(1);
+    onSubOpened = [](HWND window) {
+        g_subMenu = window;
+        PostMessageW(window, WM_KEYDOWN, VK_ESCAPE, 0);
+        SetTimer(GetWindow(window, GW_OWNER), 1, 20, AfterTheSubMenuCloses);
+    };
+    menu.SetCreatedRoutine([](HWND window, bool) { PostMessageW(window, WM_KEYDOWN, 'M', 0); });
+    menu.Popup(owner.hwnd(), 100, 100);
+    ASSERT_NE(subWindow, nullptr);
+    EXPECT_EQ(g_leftOnTheParent, nullptr);
+}
+
+// A menu with two rows that open sub-menus, switched between by their keys.
+class TwoSubMenus : public ::testing::Test {
+protected:
+    void SetUp() override {
+        menu.AddSubMenu("more(&M)", first);
+        menu.AddSubMenu("else(&E)", second);
+        first.AddCommand("inner(&I)", 10);
+        second.AddCommand("other(&O)", 20);
+    }
+
+    TestHost owner;
+    DuiMenu menu;
+    DuiMenu first;
+    DuiMenu second;
+};
+
+TEST_F(TwoSubMenus, SwitchingRowsEndsTheOpenSubMenusLoopBeforeTheNextOpens) {
+    constexpr std::size_t kOpenings = 6;
+    struct Opening {
+        HWND window;
+        bool previousGone;    // the sub-menu opened before it
+        HWND innermost;       // DuiMenu::OpenPopup() as it opens
+        std::uintptr_t stack; // how deep the stack stands
+    };
+    std::vector<Opening> openings;
+    HWND top = nullptr;
+    // Each sub-menu, once made, has the other row chosen; the last closes the menu.
+    const auto opened = [&](HWND window, WPARAM otherRow) {
+        volatile char marker = 0;
+        const bool previousGone = openings.empty() || !IsWindow(openings.back().window);
+        openings.push_back(
+            {window, previousGone, DuiMenu::OpenPopup(), reinterpret_cast<std::uintptr_t>(&marker)});
+        if (openings.size() < kOpenings)
+            PostMessageW(top, WM_KEYDOWN, otherRow, 0);
+        else
+            PostMessageW(top, WM_CLOSE, 0, 0);
+    };
+    menu.SetCreatedRoutine([&](HWND window, bool) {
+        top = window;
+        PostMessageW(window, WM_KEYDOWN, 'M', 0);
+    });
+    first.SetCreatedRoutine([&](HWND window, bool) { opened(window, 'E'); });
+    second.SetCreatedRoutine([&](HWND window, bool) { opened(window, 'M'); });
+    menu.Popup(owner.hwnd(), 100, 100);
+    ASSERT_EQ(openings.size(), kOpenings);
+    for (std::size_t i = 0; i < kOpenings; ++i) {
+        const Opening& o = openings[i];
+        // The one before is gone and its loop has returned: the innermost
+        // popup open is the top one.
+        EXPECT_TRUE(o.previousGone) << i;
+        EXPECT_EQ(o.innermost, top) << i;
+        // Loops do not pile up with the switches: each sub-menu opens from
+        // where the first did.
+        EXPECT_EQ(o.stack, openings[0].stack) << i;
+    }
+    EXPECT_EQ(AnyMenuWindow(), nullptr);
+    EXPECT_EQ(DuiMenu::OpenPopup(), nullptr);
+}
+
+HWND g_menuOwner = nullptr;
+HWND g_beforeTheOwnerWent = nullptr;
+HWND g_afterTheOwnerWent = nullptr;
+
+void CALLBACK DestroyTheMenusOwner(HWND, UINT, UINT_PTR id, DWORD) {
+    KillTimer(nullptr, id);
+    g_beforeTheOwnerWent = DuiMenu::OpenPopup();
+    DestroyWindow(g_menuOwner); // its popups go with it
+    g_afterTheOwnerWent = DuiMenu::OpenPopup();
+}
+
+TEST(Menus, APopupWhoseWindowIsGoneIsNotHandedOut) {
+    TestHost owner;
+    DuiMenu menu;
+    AddFourRowsAndASeparator(menu);
+    HWND top = nullptr;
+    g_menuOwner = owner.hwnd();
+    g_afterTheOwnerWent = reinterpret_cast<HWND>(1);
+    // The owner closes while its menu is open (a request from elsewhere);
+    // the code that closed it asks for the open popup before the menu's loop
+    // has noticed.
+    menu.SetCreatedRoutine([&](HWND window, bool) {
+        top = window;
+        SetTimer(nullptr, 0, 10, DestroyTheMenusOwner);
+    });
+    menu.Popup(owner.hwnd(), 100, 100);
+    EXPECT_EQ(g_beforeTheOwnerWent, top);
+    EXPECT_FALSE(IsWindow(top));
+    EXPECT_EQ(g_afterTheOwnerWent, nullptr);
 }
 
 WPARAM g_editMenuKey = 0;

@@ -5,6 +5,7 @@
 #include "toolkit/controls/DuiMsgBox.h"
 #include "toolkit/TestHost.h"
 #include "toolkit/ToolkitTestSupport.h"
+#include "toolkit/controls/DuiButton.h"
 #include "toolkit/core/PopupWindow.h"
 #include "toolkit/core/TextHelpers.h"
 #include "toolkit/core/ToolkitStartup.h"
@@ -53,6 +54,53 @@ TEST(MessageBoxes, EachButtonReturnsItsCode) {
             };
             EXPECT_EQ(DuiMsgBox(owner.hwnd(), "text", options), c.fromTheRight[i - 1])
                 << int(c.set) << " button " << i;
+        }
+}
+
+TEST(MessageBoxes, CustomTextsReplaceTheSetsTextsOneForOneAndKeepTheRest) {
+    TestHost owner;
+    using R = DuiMsgBoxResult;
+    // Yes, No, Cancel from the right: 取消 (Cancel), 否(&N), 是(&Y).
+    const std::vector<std::string> defaults{"\xC8\xA1\xCF\xFB", "\xB7\xF1(&N)", "\xCA\xC7(&Y)"};
+    const struct {
+        const char* name;
+        std::vector<std::string> given;
+        std::vector<std::string> shown; // rightmost first
+        std::vector<R> results;         // of a click on each
+    } cases[] = {
+        {"none", {}, defaults, {R::Cancel, R::No, R::Yes}},
+        {"fewer", {"stop"}, {"stop", defaults[1], defaults[2]}, {R::Cancel, R::No, R::Yes}},
+        {"as many", {"x", "y", "z"}, {"x", "y", "z"}, {R::Cancel, R::No, R::Yes}},
+        {"more: a fourth button answers Cancel",
+         {"a", "b", "c", "d"},
+         {"a", "b", "c", "d"},
+         {R::Cancel, R::No, R::Yes, R::Cancel}},
+    };
+    for (const auto& c : cases)
+        for (std::size_t i = 1; i <= c.results.size(); ++i) {
+            DuiMsgBoxOptions options;
+            options.buttons = DuiMsgBoxButtons::YesNoCancel;
+            options.buttonTexts = c.given;
+            options.mute = true;
+            std::vector<std::string> shown;
+            options.created = [&](HWND box, int width, int height) {
+                const DuiWindow* host = DuiWindow::FromWindow(box);
+                for (std::size_t place = 1; place <= c.shown.size() + 1; ++place) {
+                    const POINT at = ButtonCentre(width, height, int(place));
+                    const auto* button = dynamic_cast<const DuiButton*>(
+                        HitTest(host->LastTopLevel(), float(at.x), float(at.y)));
+                    if (button)
+                        shown.push_back(button->Text());
+                }
+                const POINT at = ButtonCentre(width, height, int(i));
+                if (i <= shown.size())
+                    PostClick(box, at.x, at.y);
+                else
+                    PostMessageW(box, WM_CLOSE, 0, 0); // no such button
+            };
+            EXPECT_EQ(DuiMsgBox(owner.hwnd(), "text", options), c.results[i - 1])
+                << c.name << " button " << i;
+            EXPECT_EQ(shown, c.shown) << c.name;
         }
 }
 

@@ -381,15 +381,25 @@ TEST_F(ControlTree, ControlTimerTicksReachTheControl) {
     EXPECT_TRUE(b.Messages(WM_TIMER).empty());
 }
 
-TEST_F(ControlTree, KindAndTagAndTipText) {
-    TestControl a;
+TEST_F(ControlTree, TheKindAControlHasNowIsWhatTheHostGoesBy) {
+    // Made as a label, then turned into a caption button: the click hook gets
+    // the kind of the moment, and a caption button never takes the focus.
+    TestControl a, other;
     a.Create(h.hwnd(), {0, 0, 10, 10}, true, kDuiKindLabel);
-    EXPECT_EQ(a.Kind(), kDuiKindLabel);
-    a.Kind(kDuiKindLinkLabel);
-    EXPECT_EQ(a.Kind(), kDuiKindLinkLabel);
-    EXPECT_EQ(a.Tag("1|2|3"), "1|2|3");
-    EXPECT_EQ(a.TipText("\xCC\xE1\xCA\xBE"), "\xCC\xE1\xCA\xBE"); // 提示
-    EXPECT_EQ(a.Self(42), 42);
+    other.Create(h.hwnd(), {20, 0, 10, 10});
+    std::vector<int> clickedKinds;
+    h.host.SetClickHook([&](HWND, DuiControl*, WPARAM, LPARAM, int kind) { clickedKinds.push_back(kind); });
+    const auto click = [&] {
+        SendMessageW(h.hwnd(), WM_LBUTTONDOWN, MK_LBUTTON, Point(5, 5));
+        SendMessageW(h.hwnd(), WM_LBUTTONUP, 0, Point(5, 5));
+    };
+    click();
+    EXPECT_EQ(h.host.Focus(), &a);
+    h.host.SetFocus(&other);
+    a.Kind(kDuiKindCaptionButton);
+    click();
+    EXPECT_EQ(h.host.Focus(), &other);
+    EXPECT_EQ(clickedKinds, (std::vector<int>{kDuiKindLabel, kDuiKindCaptionButton}));
 }
 
 // ---- Dispatch ----

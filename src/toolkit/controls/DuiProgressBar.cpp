@@ -106,7 +106,7 @@ void DuiProgressBar::Paint() {
         FillGradient(g, client, 0x00000000, 0x51000000, across);
     }
     if (m_rounded)
-        DrawRoundRect(g, client, kOutlineCorner, Argb(m_border));
+        DrawRoundBorder(g, client, kOutlineCorner, m_border);
     else
         DrawBorder(g, client, m_border);
 }

@@ -121,6 +121,30 @@ TEST(GroupBoxes, TheRoundedFrameDrawsEachBorderStyleAsTheSquareOneDoes) {
     }
 }
 
+// The rounded outline takes a border style as a style, as the square one
+// does, not as a colour: at the middle of its left edge it looks the same.
+TEST(ProgressBars, TheRoundedOutlineDrawsEachBorderStyleAsTheSquareOneDoes) {
+    TestHost h;
+    for (DuiBorder border : {DuiBorder::Sunken, DuiBorder::Raised, DuiBorder::Solid, BorderColour(0xFF808080)}) {
+        const auto leftEdge = [&](bool rounded) {
+            DuiProgressBarOptions options;
+            options.border = border;
+            options.rounded = rounded;
+            options.backgroundColour = 0;
+            DuiProgressBar bar;
+            bar.Create(h.hwnd(), {10, 10, 200, 40}, options);
+            const LinePixel edge = StrongestAcross(*bar.Image(), 2, 20, 1, 0);
+            bar.Destroy();
+            return edge;
+        };
+        const LinePixel square = leftEdge(false);
+        const LinePixel rounded = leftEdge(true);
+        EXPECT_GT(square.alpha, 40) << Argb(border);
+        EXPECT_NEAR(rounded.alpha, square.alpha, 30) << Argb(border);
+        EXPECT_NEAR(rounded.r, square.r, 30) << Argb(border);
+    }
+}
+
 TEST(ProgressBars, TheBarLengthIsRoundedToThePixel) {
     TestHost h(TestHost::NoCaption(), 700, 100);
     DuiProgressBarOptions options;

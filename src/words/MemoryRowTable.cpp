@@ -16,11 +16,17 @@ void MemoryRowTable::DeleteRow(int row) {
     m_cells.erase(first, first + m_columns);
     --m_rowCount;
     DropDeadBytes();
+    // The current row moves along as the selection does, and is gone with
+    // its row, as on the window's list.
     std::erase(m_selection, row);
     for (int& selected : m_selection) {
         if (selected > row)
             --selected;
     }
+    if (m_currentRow == row)
+        m_currentRow = 0;
+    else if (m_currentRow > row)
+        --m_currentRow;
 }
 
 void MemoryRowTable::DeleteAllRows() {

@@ -18,9 +18,14 @@ TEST(MemoryRowTable, SelectionAndCurrentRowFollowDeletions) {
     table.SetCurrentRow(3);
     table.DeleteRow(2);
     EXPECT_EQ(table.SelectedRows(), (std::vector<int>{3, 4}));
-    EXPECT_EQ(table.CurrentRow(), 3); // keeps its number
+    EXPECT_EQ(table.CurrentRow(), 2); // the same row, one up
+    table.DeleteRow(4);
+    EXPECT_EQ(table.CurrentRow(), 2); // below it: unchanged
+    table.DeleteRow(2);
+    EXPECT_EQ(table.CurrentRow(), 0); // gone with its row
+    EXPECT_EQ(table.SelectedRows(), (std::vector<int>{2}));
     table.DeleteRow(9);
-    EXPECT_EQ(table.RowCount(), 4);
+    EXPECT_EQ(table.RowCount(), 2);
     EXPECT_EQ(table.CellText(9, 1), "");
     table.SetCellText(1, 5, "x"); // no fifth column
     EXPECT_EQ(table.CellText(1, 5), "");

@@ -491,6 +491,68 @@ def test_caption_menu_top_most(suite):
         assert suite.top_most() == expected, f"top-most should read {expected}"
 
 
+def ink(path, x, y, width, height):
+    """The pixels of the area, as (x, y) within it, that stand out from their row: strokes of
+    text over a face whose colour changes slowly along a row. A face without text has none."""
+    out = run("convert", path, "-crop", f"{width}x{height}+{x}+{y}", "-depth", "8", "txt:-").stdout
+    rows = {}
+    for line in out.splitlines()[1:]:
+        place, colour = line.split(":", 1)
+        column, row = (int(n) for n in place.split(","))
+        rows.setdefault(row, []).append(
+            (column, tuple(int(float(c)) for c in colour.split("(")[1].split(")")[0].split(",")[:3])))
+    found = set()
+    for row, pixels in rows.items():
+        face = [sorted(channel)[len(channel) // 2] for channel in zip(*(colour for _, colour in pixels))]
+        found |= {(column, row) for column, colour in pixels
+                  if sum(abs(a - b) for a, b in zip(colour, face)) > 120}
+    return found
+
+
+def plain_prefix(suite):
+    """A Wine prefix as `wineboot --init` leaves it, without the test prefix's Chinese font
+    names, made once in the build tree; returns the Wine loader and the environment to run in it."""
+    with open(suite.wine_run, encoding="utf-8") as f:
+        loader = re.search(r'exec "([^"]+)"', f.read()).group(1)
+    prefix = os.path.join(os.path.dirname(os.path.abspath(suite.wine_run)), "plainprefix")
+    env = dict(os.environ, WINEPREFIX=prefix, WINEDEBUG="-all",
+               WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d")  # as wine-run has them
+    ready = os.path.join(prefix, ".tc-ready")
+    if not os.path.exists(ready):
+        shutil.rmtree(prefix, ignore_errors=True)
+        subprocess.run([loader, "wineboot", "--init"], env=env, check=True, stdout=subprocess.DEVNULL,
+                       stderr=subprocess.DEVNULL, timeout=300)
+        subprocess.run([os.path.join(os.path.dirname(loader), "wineserver"), "-w"], env=env, timeout=120)
+        open(ready, "w").close()
+    for kept in glob.glob(os.path.join(prefix, "drive_c", "users", "*", "AppData", "Roaming", TITLE)):
+        shutil.rmtree(kept)
+    return loader, env
+
+
+def test_text_is_drawn_without_the_chinese_font_names(suite):
+    # A seller's Wine on Linux knows neither 微软雅黑 nor 宋体, nor the caption font's Tahoma.
+    loader, env = plain_prefix(suite)
+    app = suite.app()
+    app.process = subprocess.Popen([loader, app.exe], env=env, stdout=subprocess.DEVNULL,
+                                   stderr=subprocess.DEVNULL)
+    wait_for(lambda: Screen.windows(TITLE), 40, "the main window")
+    time.sleep(1.0)  # the opening animation
+    Screen.move(5, 5)  # no button glows under the pointer
+    shot = suite.shot("plain_prefix")
+    areas = {"the title": (30, 8, 450, 20), "58": (118, 463, 50, 23), "60": (196, 463, 50, 23),
+             "导入词根": (248, 463, 90, 55), "开始组合": (349, 463, 90, 55), "复制结果": (450, 463, 90, 55),
+             "保存结果": (551, 463, 90, 55)}
+    # 3 pixels in from each control's edge: borders and rounded corners are no text.
+    shapes = {text: ink(shot, *app.at(x + 3, y + 3), width - 6, height - 6)
+              for text, (x, y, width, height) in areas.items()}
+    counts = {text: len(shape) for text, shape in shapes.items()}
+    assert all(count > 15 for count in counts.values()), f"pixels of text: {counts}"
+    # A face without the glyphs draws every character as the same box: different texts look alike.
+    for group in (("58", "60"), ("导入词根", "开始组合", "复制结果", "保存结果")):
+        alike = [(a, b) for i, a in enumerate(group) for b in group[i + 1:] if shapes[a] == shapes[b]]
+        assert not alike, f"drawn alike: {alike}"
+
+
 def test_compose_copy_shuffle_and_save(suite):
     app = suite.app().start()
     app.paste_words(weighted_words(40))
@@ -848,6 +910,7 @@ TESTS = [
     test_weight_dialog,
     test_help_balloon_follows_the_mouse,
     test_caption_menu_top_most,
+    test_text_is_drawn_without_the_chinese_font_names,
     test_compose_copy_shuffle_and_save,
     test_empty_results_are_neither_copied_nor_saved,
     test_a_double_click_on_start_does_not_stop_the_run,

@@ -76,14 +76,27 @@ std::string DefaultFontFace() {
 }
 
 std::wstring ChooseDefaultFontFace(std::wstring_view captionFace,
-                                   const std::function<bool(std::wstring_view)>& canMakeFont) {
+                                   const std::function<bool(std::wstring_view)>& canMakeFont,
+                                   const std::function<std::vector<ChineseFontFace>()>& chineseFaces) {
     static constexpr std::wstring_view kSongTi = L"\u5b8b\u4f53"; // 宋体
     if (canMakeFont(kSongTi))
         return std::wstring(kSongTi);
     // Tahoma has no Chinese glyphs; 宋体 would take its place, and it is missing.
     if (!captionFace.empty() && captionFace != L"Tahoma" && canMakeFont(captionFace))
         return std::wstring(captionFace);
-    return {};
+    // Before the generic sans-serif family: under Wine that is Tahoma, which
+    // has no Chinese glyphs either, or nothing at all in a prefix without
+    // Wine's own fonts, where every font would be null and no text drawn.
+    std::wstring withoutLatin;
+    for (const ChineseFontFace& face : chineseFaces()) {
+        if (!canMakeFont(face.name))
+            continue;
+        if (face.holdsLatin)
+            return face.name;
+        if (withoutLatin.empty())
+            withoutLatin = face.name;
+    }
+    return withoutLatin;
 }
 
 bool MeasureText(GpGraphics* surface, std::wstring_view text, GpFont* font, const DuiRect& layout,

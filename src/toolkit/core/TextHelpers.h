@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // GBK to UTF-16 (code page 936, never the ANSI code page of the system).
 std::wstring ToWide(std::string_view gbk);
@@ -24,11 +25,23 @@ UniqueGpFont MakeFont(std::string_view gbkFace, float size, int style);
 // The family name of the default font, as GBK.
 std::string DefaultFontFace();
 
+// A face of the system that holds Chinese characters.
+struct ChineseFontFace {
+    std::wstring name;
+    // Its own glyphs hold the digits and Latin letters too; some Chinese faces
+    // (Droid Sans Fallback) leave those to other fonts, and GDI+ under Wine
+    // draws boxes for them.
+    bool holdsLatin = false;
+};
+
 // The default font's face: "宋体" when it exists, else the system's caption
-// font unless that is "Tahoma" or cannot be made at size 12. Empty when
-// neither exists (the caller falls back to the generic sans-serif family).
+// font unless that is "Tahoma" or cannot be made at size 12, else the first of
+// the system's Chinese faces (asked for only then) that can be made, one that
+// holds Latin letters before one that does not. Empty when none can be made
+// (the caller falls back to the generic sans-serif family).
 std::wstring ChooseDefaultFontFace(std::wstring_view captionFace,
-                                   const std::function<bool(std::wstring_view)>& canMakeFont);
+                                   const std::function<bool(std::wstring_view)>& canMakeFont,
+                                   const std::function<std::vector<ChineseFontFace>()>& chineseFaces);
 
 // GdipMeasureString of the text; false on failure.
 bool MeasureText(GpGraphics* surface, std::wstring_view text, GpFont* font, const DuiRect& layout,

@@ -1,5 +1,6 @@
 #include "toolkit/core/ToolkitStartup.h"
 
+#include "toolkit/core/GdiOwners.h"
 #include "toolkit/core/ImageLoad.h"
 #include "toolkit/core/TextHelpers.h"
 
@@ -8,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <mutex>
+#include <vector>
 
 namespace {
 
@@ -36,12 +38,90 @@ std::wstring CaptionFontFace() {
     return metrics.lfCaptionFont.lfFaceName;
 }
 
+// The face GDI's font mapper picks for text of the character set when no face
+// is named; empty when the font it picks is not of that set (no installed font
+// holds it). Only outline fonts: GDI+ draws no other.
+std::wstring MappedFace(HDC dc, BYTE charset) {
+    LOGFONTW request{};
+    request.lfHeight = -12;
+    request.lfCharSet = charset;
+    request.lfOutPrecision = OUT_TT_ONLY_PRECIS;
+    UniqueHfont font(CreateFontIndirectW(&request));
+    if (!font)
+        return {};
+    ScopedSelectObject select(dc, font.get());
+    wchar_t face[LF_FACESIZE] = {};
+    if (!GetTextFaceW(dc, LF_FACESIZE, face))
+        return {};
+    if (charset != DEFAULT_CHARSET && GetTextCharset(dc) != charset)
+        return {};
+    return face;
+}
+
+// Whether the face itself (not a substitute the mapper chose for it) has a
+// glyph of every character of the text.
+bool FaceHoldsGlyphs(HDC dc, const std::wstring& face, std::wstring_view text) {
+    LOGFONTW request{};
+    request.lfHeight = -12;
+    request.lfCharSet = DEFAULT_CHARSET;
+    request.lfOutPrecision = OUT_TT_ONLY_PRECIS;
+    face.copy(request.lfFaceName, LF_FACESIZE - 1);
+    UniqueHfont font(CreateFontIndirectW(&request));
+    if (!font)
+        return false;
+    ScopedSelectObject select(dc, font.get());
+    wchar_t selected[LF_FACESIZE] = {};
+    if (!GetTextFaceW(dc, LF_FACESIZE, selected) || face != selected)
+        return false;
+    std::vector<WORD> glyphs(text.size());
+    if (GetGlyphIndicesW(dc, text.data(), int(text.size()), glyphs.data(), GGI_MARK_NONEXISTING_GLYPHS) ==
+        GDI_ERROR)
+        return false;
+    return std::find(glyphs.begin(), glyphs.end(), WORD(0xFFFF)) == glyphs.end();
+}
+
+int CALLBACK AddFamilyName(const LOGFONTW* font, const TEXTMETRICW*, DWORD, LPARAM names) {
+    auto& list = *reinterpret_cast<std::vector<std::wstring>*>(names);
+    // An "@" name is a face turned for vertical text.
+    if (font->lfFaceName[0] != L'@' && std::find(list.begin(), list.end(), font->lfFaceName) == list.end())
+        list.emplace_back(font->lfFaceName);
+    return 1;
+}
+
+// The faces that hold Chinese characters: first the one the font mapper picks
+// for Chinese text, then the others in the system's order.
+std::vector<ChineseFontFace> ChineseFaces() {
+    // What the program's own texts show besides Chinese: lengths, weights, IDs, "--".
+    static constexpr std::wstring_view kLatinSample = L"0123456789-ID";
+    UniqueMemoryDc dc(CreateCompatibleDC(nullptr));
+    if (!dc)
+        return {};
+    std::vector<std::wstring> names;
+    if (std::wstring mapped = MappedFace(dc.get(), GB2312_CHARSET); !mapped.empty())
+        names.push_back(std::move(mapped));
+    LOGFONTW filter{};
+    filter.lfCharSet = GB2312_CHARSET;
+    EnumFontFamiliesExW(dc.get(), &filter, AddFamilyName, reinterpret_cast<LPARAM>(&names), 0);
+    std::vector<ChineseFontFace> faces;
+    for (std::wstring& name : names) {
+        const bool holdsLatin = FaceHoldsGlyphs(dc.get(), name, kLatinSample);
+        faces.push_back({std::move(name), holdsLatin});
+    }
+    return faces;
+}
+
 void MakeDefaultFont(ToolkitState& state) {
-    state.defaultFontFace = ChooseDefaultFontFace(CaptionFontFace(), CanMakeFont);
+    state.defaultFontFace = ChooseDefaultFontFace(CaptionFontFace(), CanMakeFont, ChineseFaces);
     UniqueGpFontFamily family;
     if (state.defaultFontFace.empty() ||
         GdipCreateFontFamilyFromName(state.defaultFontFace.c_str(), nullptr, family.put()) != Gdiplus::Ok) {
-        GdipGetGenericFontFamilySansSerif(family.put());
+        // Without any Chinese font: at least the digits and Latin letters are
+        // drawn, in whatever face the mapper has when no generic family exists.
+        if (GdipGetGenericFontFamilySansSerif(family.put()) != Gdiplus::Ok) {
+            UniqueMemoryDc dc(CreateCompatibleDC(nullptr));
+            const std::wstring any = dc ? MappedFace(dc.get(), DEFAULT_CHARSET) : std::wstring{};
+            GdipCreateFontFamilyFromName(any.c_str(), nullptr, family.put());
+        }
         wchar_t name[LF_FACESIZE] = {};
         if (family)
             GdipGetFamilyName(family.get(), name, 0);

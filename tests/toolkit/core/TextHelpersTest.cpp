@@ -7,6 +7,7 @@
 
 #include <set>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -30,22 +31,44 @@ std::wstring SongTiFamily() {
     return name;
 }
 
-TEST(ChooseDefaultFontFace, SongTiFirstThenTheCaptionFont) {
+TEST(ChooseDefaultFontFace, SongTiThenTheCaptionFontThenAChineseFaceWithLatinLetters) {
+    // The Chinese faces of a Wine prefix without font substitutes: the font
+    // mapper picks Droid Sans Fallback, which has no digits or Latin letters.
+    const std::wstring kDroid = L"Droid Sans Fallback";
+    const std::wstring kWqy = L"WenQuanYi Micro Hei";
+    const ChineseFontFace droid{kDroid, false};
+    const ChineseFontFace wqy{kWqy, true};
     const struct {
         const char* name;
         std::set<std::wstring> installed;
         std::wstring captionFace;
+        std::vector<ChineseFontFace> chineseFaces;
         std::wstring expected;
     } cases[] = {
-        {"SongTi installed", {kSongTi, L"Segoe UI"}, L"Segoe UI", kSongTi},
-        {"caption font when SongTi is missing", {L"Segoe UI"}, L"Segoe UI", L"Segoe UI"},
-        {"Tahoma is never the default", {L"Tahoma"}, L"Tahoma", L""},
-        {"caption font that cannot be made", {}, L"Segoe UI", L""},
-        {"no caption font", {}, L"", L""},
+        {"SongTi installed", {kSongTi, L"Segoe UI"}, L"Segoe UI", {wqy}, kSongTi},
+        {"caption font when SongTi is missing", {L"Segoe UI", kWqy}, L"Segoe UI", {wqy}, L"Segoe UI"},
+        {"Tahoma is never the default", {L"Tahoma"}, L"Tahoma", {}, L""},
+        {"caption font that cannot be made", {}, L"Segoe UI", {}, L""},
+        {"no caption font", {}, L"", {}, L""},
+        // Wine's caption font when Tahoma is missing.
+        {"a Chinese face when the caption font cannot be made", {kWqy}, L"MS Shell Dlg", {wqy}, kWqy},
+        {"a Chinese face rather than Tahoma", {L"Tahoma", kWqy}, L"Tahoma", {wqy}, kWqy},
+        {"one with Latin letters first", {kDroid, kWqy}, L"MS Shell Dlg", {droid, wqy}, kWqy},
+        {"one without them when no other", {kDroid}, L"MS Shell Dlg", {droid}, kDroid},
+        {"faces that cannot be made", {}, L"MS Shell Dlg", {droid, wqy}, L""},
     };
     for (const auto& c : cases) {
         auto installed = [&](std::wstring_view face) { return c.installed.count(std::wstring(face)) > 0; };
-        EXPECT_EQ(ChooseDefaultFontFace(c.captionFace, installed), c.expected) << c.name;
+        int asked = 0;
+        auto chineseFaces = [&] {
+            ++asked;
+            return c.chineseFaces;
+        };
+        EXPECT_EQ(ChooseDefaultFontFace(c.captionFace, installed, chineseFaces), c.expected) << c.name;
+        // Where a named face serves, the Chinese faces are not looked for.
+        if (!c.expected.empty() && (c.expected == kSongTi || c.expected == c.captionFace)) {
+            EXPECT_EQ(asked, 0) << c.name;
+        }
     }
 }
 

@@ -54,3 +54,19 @@ file(GLOB TC_ASSET_PICTURES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/*.png
 function(tc_resources_depend_on_assets script)
     set_source_files_properties(${script} PROPERTIES OBJECT_DEPENDS "${TC_ASSET_PICTURES}")
 endfunction()
+
+# tc_program_resources(target description)
+# A Windows program's version resource and manifest, from the project's one
+# version number: cmake/ProgramVersion.rc.in and cmake/Program.manifest.in.
+function(tc_program_resources target description)
+    set(TC_RESOURCE_NAME ${target})
+    set(TC_RESOURCE_FILE ${target}.exe)
+    set(TC_RESOURCE_DESCRIPTION ${description})
+    set(TC_RESOURCE_MANIFEST ${CMAKE_CURRENT_BINARY_DIR}/${target}.manifest)
+    set(script ${CMAKE_CURRENT_BINARY_DIR}/${target}Version.rc)
+    configure_file(${PROJECT_SOURCE_DIR}/cmake/Program.manifest.in ${TC_RESOURCE_MANIFEST} @ONLY)
+    configure_file(${PROJECT_SOURCE_DIR}/cmake/ProgramVersion.rc.in ${script} @ONLY)
+    # The resource compiler does not report the manifest it reads.
+    set_source_files_properties(${script} PROPERTIES OBJECT_DEPENDS ${TC_RESOURCE_MANIFEST})
+    target_sources(${target} PRIVATE ${script})
+endfunction()

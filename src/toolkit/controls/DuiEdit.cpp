@@ -169,7 +169,7 @@ void DuiEdit::OnDestroy() {
     m_caretSaved.clear();
     m_caretDrawn.clear();
     m_text.Clear();
-    m_lineCache.Clear();
+    m_lineCache.Release();
     m_text.SetFont(nullptr, nullptr);
     m_format.Delete();
     m_font.Reset();

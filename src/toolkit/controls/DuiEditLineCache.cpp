@@ -28,7 +28,10 @@ DibSurface* DuiEditLineCache::Add(Key key) {
     // The oldest line's surface is reused when it has the size: most lines
     // of a box do.
     std::unique_ptr<DibSurface> pixels;
-    if (m_order.size() >= m_capacity) {
+    if (!m_spare.empty()) {
+        pixels = std::move(m_spare.back());
+        m_spare.pop_back();
+    } else if (m_order.size() >= m_capacity) {
         Entry& oldest = m_order.back();
         m_index.erase(oldest.key);
         pixels = std::move(oldest.pixels);
@@ -47,5 +50,13 @@ DibSurface* DuiEditLineCache::Add(Key key) {
 
 void DuiEditLineCache::Clear() {
     m_index.clear();
+    for (Entry& entry : m_order)
+        m_spare.push_back(std::move(entry.pixels));
     m_order.clear();
+}
+
+void DuiEditLineCache::Release() {
+    m_index.clear();
+    m_order.clear();
+    m_spare.clear();
 }

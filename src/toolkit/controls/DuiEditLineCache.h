@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 class DuiEditLineCache {
 public:
@@ -38,7 +39,11 @@ public:
     // under the key; the oldest line makes room when the cache is full.
     // nullptr when no surface can be made.
     DibSurface* Add(Key key);
+    // Forgets every line (a new font, colour or text) but keeps the surfaces
+    // for the lines drawn next: making one costs more than drawing a line.
     void Clear();
+    // Forgets every line and frees the surfaces.
+    void Release();
     std::size_t Size() const { return m_order.size(); }
 
     static constexpr std::size_t kDefaultCapacity = 192; // a few pages of a tall box
@@ -56,4 +61,5 @@ private:
     std::size_t m_capacity;
     Order m_order;
     std::unordered_map<Key, Order::iterator, KeyHash> m_index;
+    std::vector<std::unique_ptr<DibSurface>> m_spare; // surfaces of forgotten lines
 };

@@ -185,6 +185,7 @@ private:
     bool OnCommand(WPARAM wParam);
     EditPosition PositionAt(LPARAM point);
     void MoveCaret(EditPosition to, bool extend);
+    void MovePage(int direction, bool extend);
     EditPosition KeyTarget(UINT key) const;
     void Backspace();
     void SelectAll();

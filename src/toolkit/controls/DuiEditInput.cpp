@@ -211,6 +211,11 @@ bool DuiEdit::OnKey(UINT key, DuiKeyModifiers modifiers) {
         case 'X':
             Cut();
             return true;
+        case VK_HOME:
+        case VK_END:
+            // The start or the end of the whole text.
+            MoveCaret(key == VK_HOME ? EditPosition{} : m_text.Model().End(), modifiers.shift);
+            return true;
         default:
             return false;
         }
@@ -229,6 +234,12 @@ bool DuiEdit::OnKey(UINT key, DuiKeyModifiers modifiers) {
         return true;
     case VK_SPACE:
         return true; // the space itself arrives as a character
+    case VK_PRIOR:
+    case VK_NEXT:
+        if (!m_multiLine)
+            return false;
+        MovePage(key == VK_NEXT ? 1 : -1, modifiers.shift && !Masked());
+        return true;
     case VK_UP:
     case VK_DOWN:
         if (!m_multiLine)
@@ -277,6 +288,18 @@ EditPosition DuiEdit::KeyTarget(UINT key) const {
     default:
         return c;
     }
+}
+
+// Page up and down move the view and the caret by the lines the box shows,
+// as the system's edit box does; the caret keeps its column where it can.
+void DuiEdit::MovePage(int direction, bool extend) {
+    const EditTextModel& model = m_text.Model();
+    const float lineHeight = std::max(1.0f, m_text.LineHeight());
+    const int lines = std::max(1, int(m_textRect.height / lineHeight));
+    const int line = std::clamp(m_caret.line + direction * lines, 1, model.LineCount());
+    m_verticalOffset -= float(direction * lines) * lineHeight;
+    ClampOffsets();
+    MoveCaret({line, std::min(m_caret.column, model.LineLength(line))}, extend);
 }
 
 void DuiEdit::MoveCaret(EditPosition to, bool extend) {

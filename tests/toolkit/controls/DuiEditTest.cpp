@@ -700,6 +700,44 @@ TEST_F(EditBoxes, KeptLinesShowWhatADrawingAfreshShows) {
     }
 }
 
+// Page down and up move the view and the caret by a page; Ctrl+Home and
+// Ctrl+End go to either end of the text; with Shift each extends the
+// selection. A box of 100 lines of which about 6 show.
+TEST_F(EditBoxes, PagesAndTheEndsOfTheText) {
+    std::string text;
+    for (int i = 1; i <= 100; ++i)
+        text += "line " + std::to_string(i) + (i < 100 ? "\r\n" : "");
+    MakeLines(text);
+    Focus();
+    const int page = int(edit.TextRect().height / edit.TextModel().LineHeight());
+    ASSERT_GT(page, 2);
+    const struct {
+        const char* keys;
+        UINT key;
+        DuiKeyModifiers modifiers;
+        EditPosition caret;
+        EditPosition anchor;
+    } steps[] = {
+        {"page down", VK_NEXT, {}, {1 + page, 0}, {1 + page, 0}},
+        {"page down again", VK_NEXT, {}, {1 + 2 * page, 0}, {1 + 2 * page, 0}},
+        {"page up", VK_PRIOR, {}, {1 + page, 0}, {1 + page, 0}},
+        {"ctrl+end", VK_END, {.control = true}, {100, 8}, {100, 8}},
+        {"page down at the end", VK_NEXT, {}, {100, 8}, {100, 8}},
+        {"ctrl+home", VK_HOME, {.control = true}, {1, 0}, {1, 0}},
+        {"shift+page down", VK_NEXT, {.shift = true}, {1 + page, 0}, {1, 0}},
+        {"ctrl+shift+end", VK_END, {.control = true, .shift = true}, {100, 8}, {1, 0}},
+    };
+    for (const auto& step : steps) {
+        EXPECT_EQ(Key(step.key, step.modifiers), 1) << step.keys;
+        EXPECT_EQ(edit.Caret(), step.caret) << step.keys;
+        EXPECT_EQ(edit.Anchor(), step.anchor) << step.keys;
+        // The caret's line is in view.
+        const float top = float(edit.TextModel().Model().Line(edit.Caret().line).y) + edit.VerticalOffset();
+        EXPECT_GE(top, -0.5f) << step.keys;
+        EXPECT_LE(top + edit.TextModel().LineHeight(), edit.TextRect().height + 0.5f) << step.keys;
+    }
+}
+
 TEST_F(EditBoxes, SelectedTextIsWhiteOnTheSelectionColour) {
     MakeLines("abcdefgh abcdefgh");
     Focus();

@@ -31,20 +31,6 @@ void DrawLineText(GpGraphics* g, std::wstring_view text, GpFont* font, const Dui
     GdipDrawString(g, text.data(), int(text.size()), font, &box, format, brush);
 }
 
-// A line's pixels onto the image with their top-left corner at (x, y), only
-// inside the clip.
-void BlendLine(DibSurface& image, const DibSurface& line, int x, int y, const DuiRect& clip) {
-    const int left = std::max(x, int(std::floor(clip.x)));
-    const int top = std::max(y, int(std::floor(clip.y)));
-    const int right = std::min(x + line.Width(), int(std::ceil(clip.Right())));
-    const int bottom = std::min(y + line.Height(), int(std::ceil(clip.Bottom())));
-    if (right <= left || bottom <= top)
-        return;
-    const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-    GdiAlphaBlend(image.Dc(), left, top, right - left, bottom - top, line.Dc(), left - x, top - y, right - left,
-                  bottom - top, blend);
-}
-
 } // namespace
 
 void DuiEdit::Paint() {
@@ -106,7 +92,7 @@ void DuiEdit::PaintLines(DibSurface& image, const DuiRect& clip) {
             GdipFlush(fresh->Graphics(), Gdiplus::FlushIntentionSync);
             pixels = fresh;
         }
-        BlendLine(image, *pixels, int(left), int(pixelTop), clip);
+        pixels->BlendOnto(image.Dc(), left, pixelTop, clip);
     }
 }
 

@@ -35,21 +35,6 @@ void Prepare(DibSurface& surface, int width, int height) {
         surface.Create(width, height);
 }
 
-// Blends part of a layer onto a DC at (x, y), clipped to the clip rect.
-void BlendLayer(HDC target, const DibSurface& layer, float x, float y, const DuiRect& clip) {
-    const DuiRect placed{x, y, float(layer.Width()), float(layer.Height())};
-    const DuiRect visible = IntersectRects(placed, clip);
-    if (visible.width <= 0 || visible.height <= 0)
-        return;
-    const int left = int(std::floor(visible.x));
-    const int top = int(std::floor(visible.y));
-    const int width = int(std::ceil(visible.Right())) - left;
-    const int height = int(std::ceil(visible.Bottom())) - top;
-    const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-    GdiAlphaBlend(target, left, top, width, height, layer.Dc(), left - int(x), top - int(y), width, height,
-                  blend);
-}
-
 } // namespace
 
 void DuiListView::RenderBackground() {
@@ -342,12 +327,12 @@ void DuiListView::Compose(std::optional<DuiRect> area) {
     GdiFlush();
     HDC dc = paint.Context().image->Dc();
     const DuiRect bounds = area.value_or(paint.Bounds());
-    BlendLayer(dc, m_backgroundLayer, 0, 0, bounds);
+    m_backgroundLayer.BlendOnto(dc, 0, 0, bounds);
     if (m_headerHeight > 0 && m_headerLayer)
-        BlendLayer(dc, m_headerLayer, m_headerRect.x + float(m_offsetX), m_headerRect.y,
+        m_headerLayer.BlendOnto(dc, m_headerRect.x + float(m_offsetX), m_headerRect.y,
                    IntersectRects(bounds, AdjustRect(m_headerRect, 1, 1, -2, -2)));
     if (m_rowsLayer)
-        BlendLayer(dc, m_rowsLayer, m_rowsArea.x + float(m_offsetX), m_rowsArea.y,
+        m_rowsLayer.BlendOnto(dc, m_rowsArea.x + float(m_offsetX), m_rowsArea.y,
                    IntersectRects(bounds, m_rowsArea));
     GdiFlush();
 }

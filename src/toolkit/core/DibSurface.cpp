@@ -1,6 +1,7 @@
 #include "toolkit/core/DibSurface.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 DibSurface::~DibSurface() {
@@ -108,4 +109,17 @@ void DibSurface::CopyFrom(const DibSurface& other) {
         return;
     GdiFlush();
     std::memcpy(m_bits, other.m_bits, std::size_t(m_width) * std::size_t(m_height) * 4);
+}
+
+void DibSurface::BlendOnto(HDC target, float x, float y, const DuiRect& clip) const {
+    const DuiRect placed{x, y, float(m_width), float(m_height)};
+    const DuiRect visible = IntersectRects(placed, clip);
+    if (!m_dc || visible.width <= 0 || visible.height <= 0)
+        return;
+    const int left = int(std::floor(visible.x));
+    const int top = int(std::floor(visible.y));
+    const int width = int(std::ceil(visible.Right())) - left;
+    const int height = int(std::ceil(visible.Bottom())) - top;
+    const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+    GdiAlphaBlend(target, left, top, width, height, m_dc.get(), left - int(x), top - int(y), width, height, blend);
 }

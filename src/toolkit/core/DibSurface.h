@@ -47,6 +47,10 @@ public:
     // come in at the other edge are made transparent.
     void ScrollRows(int dy);
 
+    // Blends the surface over a DC with its top-left corner at (x, y), only
+    // inside the clip (the pixels it touches, partly covered ones included).
+    void BlendOnto(HDC target, float x, float y, const DuiRect& clip) const;
+
 private:
     int m_width = 0;
     int m_height = 0;

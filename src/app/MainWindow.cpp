@@ -6,6 +6,8 @@
 #include "toolkit/core/ImageLoad.h"
 #include "util/CodePage.h"
 
+#include <utility>
+
 namespace {
 
 constexpr wchar_t kFormClass[] = L"TitleComposerForm";
@@ -84,16 +86,19 @@ DuiButtonOptions CommandButtonFont() {
 bool MainWindow::Create(HINSTANCE instance, bool animate, const WorkingState* state) {
     if (!RegisterFormClass(instance, &MainWindow::FormProc))
         return false;
-    m_window = CreateWindowExW(0, kFormClass, kCaption, WS_POPUP | WS_SYSMENU | WS_MINIMIZEBOX, kMainLeft,
-                               kMainTop, kMainWidth, kMainHeight, nullptr, nullptr, instance, nullptr);
+    m_window =
+        CreateWindowExW(0, kFormClass, kCaption, WS_POPUP | WS_SYSMENU | WS_MINIMIZEBOX | WS_MAXIMIZEBOX,
+                        kMainLeft, kMainTop, kMainWidth, kMainHeight, nullptr, nullptr, instance, nullptr);
     if (!m_window)
         return false;
     SetWindowLongPtrW(m_window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     DuiWindowOptions skin;
     skin.backgroundImage = ResourceBytes(kSkinPicture);
-    skin.captionFlags = kCaptionClose | kCaptionMinimize | kCaptionMenu;
+    skin.captionFlags = kCaptionClose | kCaptionMaximize | kCaptionMinimize | kCaptionMenu;
     skin.alpha = 255;
     skin.blur = true;
+    skin.resizable = true;
+    skin.minimumSize = SIZE{kMainWidth, kMainHeight};
     if (!m_host.Create(m_window, skin))
         return false;
     // Composed once, when everything is in place, not once per control.
@@ -102,20 +107,29 @@ bool MainWindow::Create(HINSTANCE instance, bool animate, const WorkingState* st
         BuildControls();
         WireCommands();
         m_frame.Visible(false);
+        m_host.SetResizedHook([this](HWND, int width, int height) {
+            Layout(width, height);
+            NoteRestoredRect();
+        });
         if (state)
             ApplyState(*state);
+        NoteRestoredRect();
     }
     m_host.RepaintAll();
     m_host.CloseAnimation(DuiAnimation::SwellThenShrink);
-    m_host.Show(animate ? DuiAnimation::WipeFromTop : DuiAnimation::None);
+    if (state && state->windowSize && state->windowSize->maximised)
+        m_host.ShowMaximized();
+    else
+        m_host.Show(animate ? DuiAnimation::WipeFromTop : DuiAnimation::None);
     return true;
 }
 
 void MainWindow::BuildControls() {
-    m_frame.Create(m_window, {0, 0, float(kMainWidth), float(kMainHeight)}, "");
+    const MainLayout at = MainLayoutFor(kMainWidth, kMainHeight);
+    m_frame.Create(m_window, at.frame, "");
     DuiPictureOptions icon;
     icon.focusable = false;
-    m_icon.CreateFromIcon(m_window, {12, 9, 20, 20},
+    m_icon.CreateFromIcon(m_window, at.icon,
                           reinterpret_cast<HICON>(GetClassLongPtrW(m_window, GCLP_HICONSM)), icon);
     DuiLabelOptions title;
     title.fontFace = YaHei();
@@ -123,82 +137,121 @@ void MainWindow::BuildControls() {
     title.textColour = 0xFFFFFFFF;
     title.effectColour = MakeArgb(90, 0, 40, 90);
     title.focusable = false;
-    m_title.Create(m_window, {30, 8, 450, 20}, Gbk("标题组合器 — 网店宝贝标题一键组合"), title);
-    BuildLists();
-    BuildBoxes();
-    BuildButtons();
-    BuildHelpIcons();
+    m_title.Create(m_window, at.title, Gbk("标题组合器 — 网店宝贝标题一键组合"), title);
+    BuildLists(at);
+    BuildBoxes(at);
+    BuildButtons(at);
+    BuildHelpIcons(at);
 }
 
-void MainWindow::BuildLists() {
+void MainWindow::BuildLists(const MainLayout& at) {
     DuiListViewOptions list;
     list.singleSelection = false;
     list.fontFace = YaHei();
-    m_rootWords.Create(m_window, {10, 158, 237, 300}, list);
+    m_rootWords.Create(m_window, at.rootWords, list);
     m_rootWords.InsertColumn(0, "ID", 37, Gdiplus::StringAlignmentCenter);
     m_rootWords.InsertColumn(0, Gbk("商品词根"), 96, Gdiplus::StringAlignmentCenter);
     m_rootWords.InsertColumn(0, Gbk("权重"), 45, Gdiplus::StringAlignmentCenter);
     m_rootWords.InsertColumn(0, Gbk("几率"), 45, Gdiplus::StringAlignmentCenter);
-    MakeHeaderStrip(m_mainWordHeader, m_window, {10, 32, 237, 25}, Gbk("格式：商品主词--生成数量（一行一组）"),
-                    233);
+    MakeHeaderStrip(m_mainWordHeader, m_window, at.mainWordHeader,
+                    Gbk("格式：商品主词--生成数量（一行一组）"), 233);
     DuiPictureOptions help;
-    m_mainWordHelp.Create(m_window, {227, 36, 16, 16}, ResourceBytes(kHelpIconPicture), help);
+    m_mainWordHelp.Create(m_window, at.mainWordHelp, ResourceBytes(kHelpIconPicture), help);
     m_mainWordHelp.Cursor(LoadCursorW(nullptr, IDC_HAND));
-    MakeHeaderStrip(m_resultHeader, m_window, {249, 32, 391, 25}, Gbk("生成结果"), 387);
+    MakeHeaderStrip(m_resultHeader, m_window, at.resultHeader, Gbk("生成结果"), int(at.resultHeaderCaption));
 }
 
-void MainWindow::BuildBoxes() {
+void MainWindow::BuildBoxes(const MainLayout& at) {
     DuiEditOptions box;
     box.multiLine = true;
     box.scrollBars = DuiEditScrollBars::Vertical;
     box.fontFace = YaHei();
-    m_mainWords.Create(m_window, {10, 56, 237, 100}, box);
+    m_mainWords.Create(m_window, at.mainWords, box);
     box.fontFace = Gbk("新宋体");
     // One title a line, never wrapped into the next: a seller sees where each ends.
     box.scrollBars = DuiEditScrollBars::Both;
-    m_results.Create(m_window, {249, 56, 391, 402}, box);
-    m_lengthCaption.Create(m_window, {3, 463, 100, 20}, Gbk("标题字符长度："), CaptionLabel());
-    m_lengthDash.Create(m_window, {172, 463, 20, 20}, Gbk("一"), CaptionLabel());
-    m_lengthMin.Create(m_window, {118, 463, 50, 23}, SettingBox("58", DuiEditInputMode::Integer));
-    m_lengthMax.Create(m_window, {196, 463, 50, 23}, SettingBox("60", DuiEditInputMode::Integer));
+    m_results.Create(m_window, at.results, box);
+    m_lengthCaption.Create(m_window, at.lengthCaption, Gbk("标题字符长度："), CaptionLabel());
+    m_lengthDash.Create(m_window, at.lengthDash, Gbk("一"), CaptionLabel());
+    m_lengthMin.Create(m_window, at.lengthMin, SettingBox("58", DuiEditInputMode::Integer));
+    m_lengthMax.Create(m_window, at.lengthMax, SettingBox("60", DuiEditInputMode::Integer));
 }
 
-void MainWindow::BuildButtons() {
-    m_import.Create(m_window, {248, 463, 90, 55}, Gbk("导入词根"), CommandButtonFont());
-    m_start.Create(m_window, {349, 463, 90, 55}, Gbk("开始组合"), CommandButtonFont());
+void MainWindow::BuildButtons(const MainLayout& at) {
+    m_import.Create(m_window, at.importWords, Gbk("导入词根"), CommandButtonFont());
+    m_start.Create(m_window, at.start, Gbk("开始组合"), CommandButtonFont());
     DuiButtonOptions glowing = CommandButtonFont();
     glowing.textEffect = DuiTextEffect::Glow;
-    m_copy.Create(m_window, {450, 463, 90, 55}, Gbk("复制结果"), glowing);
-    m_save.Create(m_window, {551, 463, 90, 55}, Gbk("保存结果"), CommandButtonFont());
-    m_positionCaption.Create(m_window, {3, 492, 100, 20}, Gbk("主词插入位置："), CaptionLabel());
-    m_positionMin.Create(m_window, {118, 492, 50, 23}, SettingBox("1", DuiEditInputMode::Normal));
-    m_positionDash.Create(m_window, {172, 492, 20, 20}, Gbk("一"), CaptionLabel());
-    m_positionMax.Create(m_window, {196, 492, 50, 23}, SettingBox("15", DuiEditInputMode::Normal));
+    m_copy.Create(m_window, at.copy, Gbk("复制结果"), glowing);
+    m_save.Create(m_window, at.save, Gbk("保存结果"), CommandButtonFont());
+    m_positionCaption.Create(m_window, at.positionCaption, Gbk("主词插入位置："), CaptionLabel());
+    m_positionMin.Create(m_window, at.positionMin, SettingBox("1", DuiEditInputMode::Normal));
+    m_positionDash.Create(m_window, at.positionDash, Gbk("一"), CaptionLabel());
+    m_positionMax.Create(m_window, at.positionMax, SettingBox("15", DuiEditInputMode::Normal));
     m_rootWordMenu.Build(m_window, m_rootWordRows);
-    for (DuiLinkLabel* zone : {&m_weightZone, &m_shareZone}) {
-        const float x = zone == &m_weightZone ? 147.f : 192.f;
-        zone->Create(m_window, {x, 161, 40, 20}, "");
+    m_weightZone.Create(m_window, at.weightZone, "");
+    m_shareZone.Create(m_window, at.shareZone, "");
+    for (DuiLinkLabel* zone : {&m_weightZone, &m_shareZone})
         zone->Cursor(LoadCursorW(nullptr, IDC_HAND));
-    }
     m_captionMenu.Build(m_window);
 }
 
-void MainWindow::BuildHelpIcons() {
+void MainWindow::BuildHelpIcons(const MainLayout& at) {
     const ImageBytes question = ResourceBytes(kHelpIconPicture);
-    m_lengthHelp.Create(m_window, {98, 465, 16, 16}, question);
-    m_positionHelp.Create(m_window, {98, 495, 16, 16}, question);
+    m_lengthHelp.Create(m_window, at.lengthHelp, question);
+    m_positionHelp.Create(m_window, at.positionHelp, question);
     DuiButtonOptions shuffle;
     shuffle.fontFace = YaHei();
     shuffle.textEffect = DuiTextEffect::Glow;
-    m_shuffle.Create(m_window, {579, 34, 60, 24}, Gbk("随机排序"), shuffle);
-    m_shuffleHelp.Create(m_window, {562, 36, 16, 16}, question);
+    m_shuffle.Create(m_window, at.shuffle, Gbk("随机排序"), shuffle);
+    m_shuffleHelp.Create(m_window, at.shuffleHelp, question);
     for (DuiPicture* help : {&m_lengthHelp, &m_positionHelp, &m_shuffleHelp})
         help->Cursor(LoadCursorW(nullptr, IDC_HAND));
-    m_gradient.Create(m_window, {420, 57, 50, 400}, ResourceBytes(kGradientPicture));
-    m_resultOverlay.Create(m_window, {249, 55, 380, 404}, "");
+    m_gradient.Create(m_window, at.gradient, ResourceBytes(kGradientPicture));
+    m_resultOverlay.Create(m_window, at.resultOverlay, "");
     // Both lie over the result box for their looks only: clicks, drags and
     // the wheel go to the titles below.
     m_gradient.LetMouseThrough();
     m_resultOverlay.LetMouseThrough();
-    m_idleProgress.Create(m_window, {6, 519, 638, 12});
+    m_idleProgress.Create(m_window, at.idleProgress);
+}
+
+namespace {
+
+void Place(DuiControl& control, const DuiRect& rect) {
+    // The host draws everything once the window has its new size.
+    control.Move(rect.x, rect.y, rect.width, rect.height, false);
+}
+
+} // namespace
+
+void MainWindow::Layout(int width, int height) {
+    const MainLayout at = MainLayoutFor(width, height);
+    Place(m_frame, at.frame);
+    Place(m_rootWords, at.rootWords);
+    Place(m_resultHeader, at.resultHeader);
+    m_resultHeader.SetColumnWidth(2, int(at.resultHeaderCaption));
+    Place(m_shuffle, at.shuffle);
+    Place(m_shuffleHelp, at.shuffleHelp);
+    Place(m_results, at.results);
+    Place(m_gradient, at.gradient);
+    Place(m_resultOverlay, at.resultOverlay);
+    const std::pair<DuiControl*, const DuiRect*> bottom[] = {{&m_lengthCaption, &at.lengthCaption},
+                                                             {&m_lengthHelp, &at.lengthHelp},
+                                                             {&m_lengthMin, &at.lengthMin},
+                                                             {&m_lengthDash, &at.lengthDash},
+                                                             {&m_lengthMax, &at.lengthMax},
+                                                             {&m_positionCaption, &at.positionCaption},
+                                                             {&m_positionHelp, &at.positionHelp},
+                                                             {&m_positionMin, &at.positionMin},
+                                                             {&m_positionDash, &at.positionDash},
+                                                             {&m_positionMax, &at.positionMax},
+                                                             {&m_import, &at.importWords},
+                                                             {&m_start, &at.start},
+                                                             {&m_copy, &at.copy},
+                                                             {&m_save, &at.save},
+                                                             {&m_idleProgress, &at.idleProgress}};
+    for (const auto& [control, rect] : bottom)
+        Place(*control, *rect);
+    m_run.PlaceProgressBar(at.idleProgress);
 }

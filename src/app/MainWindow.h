@@ -23,6 +23,7 @@
 #include "app/ResultCommands.h"
 #include "app/RootWordMenu.h"
 #include "app/RunController.h"
+#include "app/layout/MainLayout.h"
 #include "app/state/WorkingState.h"
 #include "app/state/WorkingStateSaver.h"
 #include "toolkit/controls/DuiBalloon.h"
@@ -44,11 +45,9 @@
 #include <string>
 #include <vector>
 
-// Where the main window stands and how large it is.
+// Where the main window stands at its first start.
 inline constexpr int kMainLeft = 50;
 inline constexpr int kMainTop = 50;
-inline constexpr int kMainWidth = 650;
-inline constexpr int kMainHeight = 537;
 
 // Posted to the main window by the keyboard hook for a shortcut of the root-word list
 // (wParam: ListShortcut); the window checks where the pointer is.
@@ -105,10 +104,12 @@ private:
 
     // MainWindow.cpp: the layout.
     void BuildControls();
-    void BuildLists();
-    void BuildBoxes();
-    void BuildButtons();
-    void BuildHelpIcons();
+    void BuildLists(const MainLayout& at);
+    void BuildBoxes(const MainLayout& at);
+    void BuildButtons(const MainLayout& at);
+    void BuildHelpIcons(const MainLayout& at);
+    // Moves every control to its place for a window of this size.
+    void Layout(int width, int height);
 
     // MainWindowState.cpp: the working state.
     // What tells whether the state changed since it was last handed over.
@@ -119,9 +120,13 @@ private:
         bool topMost = false;
         bool filterBannedTitles = true;
         std::optional<WindowPlace> window;
+        std::optional<WindowSize> windowSize;
         bool operator==(const StateMarks&) const = default;
     };
     void ApplyState(const WorkingState& state);
+    // Notes the window's place and size while it is neither minimised nor
+    // maximised: what a restore goes back to, and what is kept.
+    void NoteRestoredRect();
     StateMarks CurrentStateMarks();
     static void CALLBACK OnStateTimer(HWND window, UINT, UINT_PTR, DWORD) noexcept;
 
@@ -182,7 +187,8 @@ private:
     ResultCommands m_resultCommands;
     std::unique_ptr<WorkingStateSaver> m_stateSaver;
     StateMarks m_savedMarks;
-    std::optional<WindowPlace> m_lastPlace; // the window's place when it was last not minimised
+    std::optional<WindowPlace> m_lastPlace; // the restored window's place, when last seen
+    std::optional<WindowSize> m_lastSize;   // its size, and whether the window is maximised
     bool m_saveFailureShown = false;
     std::vector<std::string> m_bannedWordOfRow; // by row - 1; empty: none
     bool m_rowsMarked = false;

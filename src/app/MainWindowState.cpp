@@ -7,6 +7,8 @@
 #include "toolkit/controls/DuiMsgBox.h"
 #include "util/CodePage.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr UINT_PTR kStateTimer = 0x57A7E; // checks for changes once a second
@@ -15,9 +17,22 @@ constexpr int kCaptionHeight = 30;
 
 // The place is used only when the window's caption would lie on a screen
 // there: a monitor taken away since must not leave the window out of reach.
-bool CaptionOnAScreen(const WindowPlace& place) {
-    const RECT caption{place.left, place.top, place.left + kMainWidth, place.top + kCaptionHeight};
+bool CaptionOnAScreen(const WindowPlace& place, int width) {
+    const RECT caption{place.left, place.top, place.left + width, place.top + kCaptionHeight};
     return MonitorFromRect(&caption, MONITOR_DEFAULTTONULL) != nullptr;
+}
+
+// A kept size no larger than the work area of the monitor the window is on
+// now (a smaller screen than the one it was kept on), and never below the
+// smallest the layout allows.
+SIZE FittedSize(HWND window, const WindowSize& size) {
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(window, MONITOR_DEFAULTTOPRIMARY), &monitor);
+    const RECT& work = monitor.rcWork;
+    const int width = std::min<int>(size.width, work.right - work.left);
+    const int height = std::min<int>(size.height, work.bottom - work.top);
+    return {std::max(width, kMainWidth), std::max(height, kMainHeight)};
 }
 
 } // namespace
@@ -35,9 +50,27 @@ void MainWindow::ApplyState(const WorkingState& state) {
     if (state.topMost)
         m_captionMenu.SetTopMost(true);
     m_captionMenu.SetFilterBannedTitles(state.filterBannedTitles);
-    if (state.window && CaptionOnAScreen(*state.window))
+    const int width = state.windowSize ? state.windowSize->width : kMainWidth;
+    if (state.window && CaptionOnAScreen(*state.window, width))
         SetWindowPos(m_window, nullptr, state.window->left, state.window->top, 0, 0,
                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    if (state.windowSize) {
+        const SIZE size = FittedSize(m_window, *state.windowSize);
+        SetWindowPos(m_window, nullptr, 0, 0, size.cx, size.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+}
+
+void MainWindow::NoteRestoredRect() {
+    if (IsIconic(m_window))
+        return; // minimised: what it was before stays
+    const bool maximised = IsZoomed(m_window) != 0;
+    if (!maximised || !m_lastSize) {
+        RECT rect{};
+        GetWindowRect(m_window, &rect);
+        m_lastPlace = WindowPlace{rect.left, rect.top};
+        m_lastSize = WindowSize{rect.right - rect.left, rect.bottom - rect.top, false};
+    }
+    m_lastSize->maximised = maximised;
 }
 
 std::shared_ptr<WorkingState> MainWindow::CaptureState() {
@@ -49,25 +82,24 @@ std::shared_ptr<WorkingState> MainWindow::CaptureState() {
         state->settings[i] = settings[i]->Text();
     state->topMost = m_captionMenu.TopMost();
     state->filterBannedTitles = m_captionMenu.FilterBannedTitles();
-    state->window = CurrentStateMarks().window;
+    const StateMarks marks = CurrentStateMarks();
+    state->window = marks.window;
+    state->windowSize = marks.windowSize;
     state->resultHeader = m_resultHeader.ColumnText(2);
     state->results = m_results.Text();
     return state;
 }
 
 MainWindow::StateMarks MainWindow::CurrentStateMarks() {
-    if (!IsIconic(m_window)) {
-        RECT rect{};
-        GetWindowRect(m_window, &rect);
-        m_lastPlace = WindowPlace{rect.left, rect.top};
-    }
+    NoteRestoredRect();
     return {.rootWords = m_rootWordMenu.History().Revision(),
             .boxes = {m_mainWords.Revision(), m_lengthMin.Revision(), m_lengthMax.Revision(),
                       m_positionMin.Revision(), m_positionMax.Revision(), m_results.Revision()},
             .resultHeader = m_resultHeader.ColumnText(2),
             .topMost = m_captionMenu.TopMost(),
             .filterBannedTitles = m_captionMenu.FilterBannedTitles(),
-            .window = m_lastPlace};
+            .window = m_lastPlace,
+            .windowSize = m_lastSize};
 }
 
 void MainWindow::KeepState(std::filesystem::path file) {

@@ -317,6 +317,12 @@ void RunController::ShowPhase(TitleRunPhase phase) {
         m_state = State::Running;
 }
 
+void RunController::PlaceProgressBar(const DuiRect& rect) {
+    m_controls.progressRect = rect;
+    if (m_progress.GetHandle())
+        m_progress.Move(rect.x, rect.y, rect.width, rect.height, false);
+}
+
 void RunController::ResetProgress(std::int32_t maximum) {
     if (!m_progress.GetHandle()) {
         // Over the idle bar, made once and kept for every later run.

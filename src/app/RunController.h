@@ -98,6 +98,8 @@ public:
     HWND WorkerMessageBox() const { return m_messageBox.load(); }
     // The run's bar; made when the first run starts.
     const DuiProgressBar& ProgressBar() const { return m_progress; }
+    // The window changed size: the run's bar goes over the idle one's new place.
+    void PlaceProgressBar(const DuiRect& rect);
     // What the last run gathered; nothing before the first run.
     const TitleRunState* LastRunState() const { return m_run ? &m_run->State() : nullptr; }
     // Progress messages the worker posted in the last run.

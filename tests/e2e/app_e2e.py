@@ -32,6 +32,11 @@ import zlib
 
 WINDOW_X = 50
 WINDOW_Y = 50
+# The caption's buttons, right to left from the close button, at their middles
+# in the window of the default size.
+CLOSE_BUTTON = (650 - 5 - 12 - 28 + 14, 7 + 9)
+MAXIMISE_BUTTON = (650 - 5 - 12 - 28 * 2 + 14, 7 + 9)
+CAPTION_MENU_BUTTON = (650 - 5 - 12 - 28 * 4 + 14, 7 + 9)
 TITLE = "标题组合器"
 # The root-word list's menu, top first.
 ROOT_WORD_MENU = ["撤销", "重做", "粘贴词根", "词根优化", "修改权重", "增加词根", "复制所有", "权重归一", "删除选中",
@@ -480,7 +485,7 @@ def test_help_balloon_follows_the_mouse(suite):
 
 def test_caption_menu_top_most(suite):
     app = suite.app().start()
-    menu_button = app.at(650 - 5 - 12 - 28 * 3 + 14, 7 + 9)  # left of minimize and close
+    menu_button = app.at(*CAPTION_MENU_BUTTON)
     assert suite.top_most() == "0"
     for expected in ("1", "0"):  # 窗口置顶, then 取消置顶 in its place
         Screen.click(*menu_button)
@@ -706,7 +711,7 @@ def test_closing_during_a_run_ends_the_program(suite):
     start_a_long_run(app)
     wait_for(lambda: Screen.windows("^提示$"), 10, "the worker's message box")
     suite.shot("running")
-    app.click(650 - 5 - 12 - 28 + 14, 7 + 9)  # the caption's close button
+    app.click(*CLOSE_BUTTON)
     code = app.process.wait(timeout=10)
     assert code == 0, f"the program ended with {code}"
     assert not Screen.windows(TITLE), "a window of the program is still there"
@@ -727,7 +732,7 @@ def setting_box_text(app, x, y):
 
 
 def close_window(app):
-    app.click(650 - 5 - 12 - 28 + 14, 7 + 9)  # the caption's close button
+    app.click(*CLOSE_BUTTON)
     code = app.process.wait(timeout=20)
     assert code == 0, f"the program ended with {code}"
 
@@ -739,7 +744,7 @@ def test_the_working_state_survives_a_close(suite):
     app.click(118 + 25, 463 + 11)  # 标题字符长度, from
     Screen.key("ctrl+a")
     Screen.type("40")
-    menu_button = app.at(650 - 5 - 12 - 28 * 3 + 14, 7 + 9)
+    menu_button = app.at(*CAPTION_MENU_BUTTON)
     Screen.click(*menu_button)
     time.sleep(0.5)
     Screen.click(menu_button[0] + 40, menu_button[1] + 8 + 11)  # 窗口置顶
@@ -757,6 +762,98 @@ def test_the_working_state_survives_a_close(suite):
     assert setting_box_text(again, 118, 463) == "40", "the length setting was not kept"
     assert again.results() == titles, "the titles were not kept"
     assert suite.top_most() == "1", "the window no longer stays on top"
+
+
+def window_rect(suite):
+    """The main window's left, top, width and height."""
+    return tuple(int(v) for v in run(suite.wine_run, suite.probe, "rect", TITLE).stdout.split()[:4])
+
+
+def zoomed(suite):
+    return run(suite.wine_run, suite.probe, "zoomed", TITLE).stdout.strip() == "1"
+
+
+def drag(start, end, steps=10):
+    Screen.move(*start)
+    run("xdotool", "mousedown", "1")
+    time.sleep(0.3)
+    for i in range(1, steps + 1):
+        Screen.move(start[0] + (end[0] - start[0]) * i // steps, start[1] + (end[1] - start[1]) * i // steps)
+        time.sleep(0.05)
+    run("xdotool", "mouseup", "1")
+    time.sleep(0.5)
+
+
+def same_pixels_but(first, second, rect, left_out):
+    """Whether two screenshots show the same pixels in rect (x, y, width, height), but in left_out."""
+    x, y, width, height = rect
+    compared = first + ".compared.png"
+    run("convert", first, second, "-compose", "difference", "-composite", "-threshold", "0",
+        "-fill", "black", "-draw", "rectangle {} {} {} {}".format(*left_out), "-crop", f"{width}x{height}+{x}+{y}",
+        "+repage", compared)
+    return run("convert", compared, "-format", "%[fx:maxima]", "info:").stdout.strip() == "0"
+
+
+def test_the_window_grows_and_keeps_its_size(suite):
+    app = suite.app().start()
+    app.paste_words(weighted_words(40))
+    app.enter_main_words("连衣裙", typed="--30")
+    app.start_button()
+    titles = app.wait_for_results(30, seconds=10)
+    Screen.move(5, 5)
+    time.sleep(1.0)
+    default = suite.shot("default")
+
+    # Maximised by the caption's button: the command buttons keep to the bottom right and work there.
+    Screen.click(*app.at(*MAXIMISE_BUTTON))
+    wait_for(lambda: zoomed(suite), 10, "the window maximised")
+    left, top, width, height = window_rect(suite)
+    assert width > 650 + 300 and height > 537 + 300, f"maximised to {width} x {height}"
+    suite.shot("maximised")
+    Screen.set_clipboard("")
+    Screen.click(left + 450 + width - 650 + 45, top + 463 + height - 537 + 27)  # 复制结果, moved
+    copied = wait_for(lambda: Screen.clipboard(), 5, "the titles on the clipboard")
+    assert [line for line in copied.split("\r\n") if line] == titles, "复制结果 did not copy the titles"
+
+    # A double click on the caption restores it to the layout it had, to the pixel (the command buttons
+    # left out: their light follows the pointer's last visit).
+    Screen.clicks(left + 520, top + 15, 2)
+    wait_for(lambda: not zoomed(suite), 10, "the window restored")
+    assert window_rect(suite) == (WINDOW_X, WINDOW_Y, 650, 537)
+    Screen.move(5, 5)
+    time.sleep(1.0)
+    restored = suite.shot("restored")
+    buttons = (*app.at(248, 463), *app.at(641, 518))
+    assert same_pixels_but(default, restored, (WINDOW_X, WINDOW_Y, 650, 537), buttons), \
+        "the restored window does not look as it did"
+
+    # Its bottom right corner dragged; then closed, the next start has that size and place.
+    drag(app.at(650 - 2, 537 - 2), app.at(650 - 2 + 150, 537 - 2 + 90))
+    assert window_rect(suite) == (WINDOW_X, WINDOW_Y, 800, 627)
+    suite.shot("dragged")
+    Screen.click(*app.at(800 - 31, 16))  # the close button, moved
+    assert app.process.wait(timeout=20) == 0
+
+    again = suite.app().start(kept_state=True)
+    assert window_rect(suite) == (WINDOW_X, WINDOW_Y, 800, 627), "the size was not kept"
+    # Maximised when closed: maximised at the next start, and a restore goes back to that size.
+    Screen.click(*again.at(800 - 59, 16))
+    wait_for(lambda: zoomed(suite), 10, "the window maximised")
+    left, top, width, height = window_rect(suite)
+    Screen.click(left + width - 31, top + 16)
+    assert again.process.wait(timeout=20) == 0
+
+    third = suite.app().start(kept_state=True)
+    assert zoomed(suite), "the window was not kept maximised"
+    suite.shot("started_maximised")
+    left, top, width, height = window_rect(suite)
+    Screen.clicks(left + 520, top + 15, 2)
+    wait_for(lambda: not zoomed(suite), 10, "the window restored")
+    assert window_rect(suite) == (WINDOW_X, WINDOW_Y, 800, 627), "a restore did not go back to the kept size"
+    Screen.set_clipboard("")
+    Screen.click(*third.at(450 + 150 + 45, 463 + 90 + 27))  # 复制结果 of the window 150 x 90 larger
+    copied = wait_for(lambda: Screen.clipboard(), 5, "the titles on the clipboard")
+    assert [line for line in copied.split("\r\n") if line] == titles, "the titles were not kept"
 
 
 def test_the_working_state_survives_a_kill(suite):
@@ -834,7 +931,7 @@ def test_titles_never_hold_a_banned_word(suite):
     assert not banned, f"titles with a banned word: {banned[:3]}"
 
     # 过滤违规标题 off: the same words give titles that hold them.
-    menu_button = app.at(650 - 5 - 12 - 28 * 3 + 14, 7 + 9)
+    menu_button = app.at(*CAPTION_MENU_BUTTON)
     Screen.click(*menu_button)
     time.sleep(0.5)
     suite.shot("caption_menu")
@@ -920,6 +1017,7 @@ TESTS = [
     test_closing_during_a_run_ends_the_program,
     test_the_working_state_survives_a_close,
     test_the_working_state_survives_a_kill,
+    test_the_window_grows_and_keeps_its_size,
     test_a_damaged_state_file_is_set_aside,
     test_a_state_that_cannot_be_written_is_said_and_asked_about_at_close,
     test_titles_never_hold_a_banned_word,

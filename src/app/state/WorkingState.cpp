@@ -19,6 +19,7 @@ constexpr std::array<std::string_view, std::size_t(WorkingSetting::Count)> kSett
 constexpr std::string_view kTopMost = "top-most";
 constexpr std::string_view kFilterBannedTitles = "filter-banned-titles";
 constexpr std::string_view kWindow = "window";
+constexpr std::string_view kWindowSize = "window-size";
 constexpr std::string_view kResultHeader = "result-header";
 constexpr std::string_view kResults = "results";
 constexpr std::string_view kRootWords = "root-words";
@@ -201,6 +202,14 @@ std::string EncodeWorkingState(const WorkingState& state) {
         AppendSigned(place, state.window->top);
         AppendSection(out, kWindow, place);
     }
+    if (state.windowSize) {
+        std::string size;
+        AppendSigned(size, state.windowSize->width);
+        size += ' ';
+        AppendSigned(size, state.windowSize->height);
+        size += state.windowSize->maximised ? " 1" : " 0";
+        AppendSection(out, kWindowSize, size);
+    }
     AppendSection(out, kResultHeader, state.resultHeader);
     AppendSection(out, kResults, state.results);
     AppendSection(out, kRootWords, EncodeRootWords(state.rootWords));
@@ -277,6 +286,12 @@ std::variant<WorkingState, WorkingStateFault> DecodeWorkingState(std::string_vie
             if (!ParseNumbers(value, place) || place.size() != 2)
                 return WorkingStateFault::Corrupt;
             state.window = WindowPlace{place[0], place[1]};
+        } else if (name == kWindowSize) {
+            std::vector<int> size;
+            if (!ParseNumbers(value, size) || size.size() != 3 || size[0] <= 0 || size[1] <= 0 ||
+                (size[2] != 0 && size[2] != 1))
+                return WorkingStateFault::Corrupt;
+            state.windowSize = WindowSize{size[0], size[1], size[2] == 1};
         } else {
             for (std::size_t i = 0; i < kSettings.size(); ++i) {
                 if (name == kSettings[i])

@@ -18,6 +18,8 @@
 //   filter-banned-titles  "0" when titles that hold a banned word are taken,
 //                     else "1" (also when the section is missing)
 //   window            "<left> <top>", the window's place on the screen
+//   window-size       "<width> <height> <maximised>": the size of the restored
+//                     window, and "1" when it is maximised, else "0"
 //   result-header     the result header's text
 //   results           the result box's text
 //   root-words        one line per row: ID, word, weight and share separated by
@@ -44,6 +46,14 @@ struct WindowPlace {
     bool operator==(const WindowPlace&) const = default;
 };
 
+// The restored window's size; a maximised window goes back to it.
+struct WindowSize {
+    int width = 0;
+    int height = 0;
+    bool maximised = false;
+    bool operator==(const WindowSize&) const = default;
+};
+
 struct WorkingState {
     RootWordSnapshot rootWords;
     std::string mainWords;
@@ -51,6 +61,7 @@ struct WorkingState {
     bool topMost = false;
     bool filterBannedTitles = true;
     std::optional<WindowPlace> window;
+    std::optional<WindowSize> windowSize;
     std::string resultHeader;
     std::string results;
 

@@ -4,6 +4,7 @@
 #include "toolkit/core/ToolkitStartup.h"
 #include "util/CodePage.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -69,6 +70,7 @@ void DuiWindow::StoreOptions(const DuiWindowOptions& options) {
     m_imageMode = options.imageMode.value_or(DuiImageMode::Natural);
     m_style = options.style.value_or(DuiSkinStyle::Rounded);
     m_resizable = options.resizable.value_or((style & WS_THICKFRAME) != 0);
+    m_minimumSize = options.minimumSize;
     m_dragAnywhere = options.dragAnywhere.value_or(true);
     m_edgeFade = options.edgeFade.value_or(true);
     if (options.blur)
@@ -221,6 +223,10 @@ void DuiWindow::OnGetMinMaxInfo(MINMAXINFO* info) const {
     info->ptMaxPosition = {work.left - 7, work.top - 7};
     const int buttons = int(m_captionButtons.size());
     info->ptMinTrackSize = {28 * buttons + ((m_captionFlags & kCaptionClose) ? 11 : 0) + 36, 38};
+    if (m_minimumSize) {
+        info->ptMinTrackSize.x = std::max(info->ptMinTrackSize.x, m_minimumSize->cx);
+        info->ptMinTrackSize.y = std::max(info->ptMinTrackSize.y, m_minimumSize->cy);
+    }
 }
 
 LRESULT DuiWindow::OnMoved(DuiControl* control, LPARAM flag) {

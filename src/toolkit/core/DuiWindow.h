@@ -78,6 +78,7 @@ struct DuiWindowOptions {
     std::optional<DuiImageMode> imageMode{};     // default Natural
     std::optional<DuiSkinStyle> style{};         // default Rounded
     std::optional<bool> resizable{};             // default: the window had WS_THICKFRAME
+    std::optional<SIZE> minimumSize{};           // default: room for the caption's buttons
     std::optional<bool> dragAnywhere{};          // default true
     std::optional<bool> edgeFade{};              // default true
     std::optional<bool> blur{};                  // default: true on Windows 6.x
@@ -170,6 +171,9 @@ public:
     // Records a part of the back buffer that the screen does not show yet.
     void NoteComposed(const RECT& area);
     virtual void Show(DuiAnimation animation, int durationMs = 200);
+    // Shows the window maximized, without an animation; a restore gives it
+    // back the size and place it had before.
+    virtual void ShowMaximized();
     virtual void CloseAnimation(DuiAnimation kind) { m_closeAnimation = kind; }
     virtual void DefaultCursor(HCURSOR cursor);
     virtual void DefaultCursorById(LPCWSTR systemCursorId);
@@ -343,6 +347,7 @@ private:
     DuiImageMode m_imageMode = DuiImageMode::Natural;
     ColourRef m_shadowColour = 0;
     bool m_resizable = false;
+    std::optional<SIZE> m_minimumSize;
     bool m_dragAnywhere = true;
     bool m_edgeFade = true;
     DuiAnimation m_closeAnimation = DuiAnimation::None;

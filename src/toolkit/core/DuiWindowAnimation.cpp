@@ -93,6 +93,12 @@ void DuiWindow::DrawAnimationFrame(DibSurface& target, const AnimationFrame& fra
               frame.alpha);
 }
 
+void DuiWindow::ShowMaximized() {
+    ProcessPendingMessages();
+    // The new size paints the skin again, blur included.
+    ShowWindow(m_window, SW_SHOWMAXIMIZED);
+}
+
 void DuiWindow::Show(DuiAnimation animation, int durationMs) {
     ProcessPendingMessages();
     if (animation == DuiAnimation::None) {

@@ -262,9 +262,9 @@ void DuiWindow::OnMouse(UINT message, WPARAM wParam, LPARAM lParam) {
             const bool takes = DuiDispatch(hit, DuiEvtWantsCapture, 0, 0) != -1 || hit->Focusable();
             if (takes)
                 TakePress(hit, wParam, lParam);
-            else if (wParam == DuiDoubleClickMark && (m_captionFlags & kCaptionTitle) &&
-                     (m_captionFlags & kCaptionMaximize) && hit == m_captionLabel.get())
-                ToggleMaximized();
+            else if (wParam == DuiDoubleClickMark && (m_captionFlags & kCaptionMaximize) &&
+                     (hit == m_captionLabel.get() || y < 30))
+                ToggleMaximized(); // the caption's title, or a picture or text of the window's own there
             else if (m_dragAnywhere)
                 StartSystemMove();
         } else if (wParam == DuiDoubleClickMark && y < 30 && (m_captionFlags & kCaptionMaximize)) {

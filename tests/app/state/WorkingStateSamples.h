@@ -27,6 +27,7 @@ inline WorkingState FullWorkingState() {
     state.topMost = true;
     state.filterBannedTitles = false;
     state.window = WindowPlace{-120, 33};
+    state.windowSize = WindowSize{1024, 700, true};
     state.resultHeader = Gbk("生成结果【本次共生成2个标题】");
     state.results = Gbk("连衣裙夏季新款\r\n吊带裙韩版");
     return state;

@@ -51,6 +51,7 @@ TEST(WorkingState, ComesBackAsItWasWritten) {
     EXPECT_TRUE(read.topMost);
     EXPECT_FALSE(read.filterBannedTitles);
     EXPECT_EQ(read.window, (WindowPlace{-120, 33}));
+    EXPECT_EQ(read.windowSize, (WindowSize{1024, 700, true}));
     EXPECT_EQ(read.resultHeader, written.resultHeader);
     EXPECT_EQ(read.results, written.results);
     EXPECT_TRUE(SameState(read, written));
@@ -62,6 +63,7 @@ TEST(WorkingState, AnEmptyStateComesBackEmpty) {
     const WorkingState& read = std::get<WorkingState>(decoded);
     EXPECT_EQ(read.rootWords.RowCount(), 0);
     EXPECT_FALSE(read.window);
+    EXPECT_FALSE(read.windowSize);
     EXPECT_FALSE(read.topMost);
     EXPECT_TRUE(read.results.empty());
 }
@@ -97,10 +99,12 @@ TEST(WorkingState, FaultsByKind) {
         std::string file;
         WorkingStateFault fault;
     } cases[] = {
-        {"newer version, whatever follows", "TitleComposer working state 2\nanything", WorkingStateFault::NewerVersion},
+        {"newer version, whatever follows", "TitleComposer working state 2\nanything",
+         WorkingStateFault::NewerVersion},
         {"not a state file", "连衣裙--100\r\n", WorkingStateFault::Corrupt},
         {"empty", "", WorkingStateFault::Truncated},
-        {"a section longer than the file", SignedFile(kHead, "results 99\nabc\n"), WorkingStateFault::Corrupt},
+        {"a section longer than the file", SignedFile(kHead, "results 99\nabc\n"),
+         WorkingStateFault::Corrupt},
         {"a row with three cells", SignedFile(kHead, Section("root-words", "1\ta\t1\n")),
          WorkingStateFault::Corrupt},
         {"a row with five cells", SignedFile(kHead, Section("root-words", "1\ta\t1\t\t\n")),
@@ -111,6 +115,12 @@ TEST(WorkingState, FaultsByKind) {
          SignedFile(kHead, Section("root-words", "1\ta\t1\t\n") + Section("root-word-selection", "0 2")),
          WorkingStateFault::Corrupt},
         {"a window place that is not two numbers", SignedFile(kHead, Section("window", "10")),
+         WorkingStateFault::Corrupt},
+        {"a window size of two numbers", SignedFile(kHead, Section("window-size", "800 600")),
+         WorkingStateFault::Corrupt},
+        {"a window size of no width", SignedFile(kHead, Section("window-size", "0 600 0")),
+         WorkingStateFault::Corrupt},
+        {"a maximised mark that is not 0 or 1", SignedFile(kHead, Section("window-size", "800 600 2")),
          WorkingStateFault::Corrupt},
     };
     for (const auto& c : cases) {

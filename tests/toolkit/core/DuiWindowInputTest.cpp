@@ -201,6 +201,27 @@ TEST(RoutingCaption, DoubleClickOnTheTitleTogglesMaximized) {
     EXPECT_TRUE(actions.moves.empty());
 }
 
+// A program that draws its own title (a label or a picture in the caption
+// band) maximizes on a double click there, as on the caption's own title.
+TEST(RoutingCaption, DoubleClickOnAPassiveControlInTheCaptionTogglesMaximized) {
+    DuiWindowOptions options = TestHost::NoCaption();
+    options.captionFlags = kCaptionClose | kCaptionMaximize;
+    TestHost h(options);
+    SystemActions actions(h.host);
+    TestControl title, lower;
+    title.Create(h.hwnd(), {30, 8, 200, 20}, false);
+    lower.Create(h.hwnd(), {30, 40, 200, 20}, false);
+    SendMessageW(h.hwnd(), WM_LBUTTONDBLCLK, MK_LBUTTON, Point(100, 15));
+    PumpMessages();
+    EXPECT_EQ(actions.commands, (std::vector<WPARAM>{SC_MAXIMIZE}));
+    EXPECT_TRUE(actions.moves.empty());
+    actions.commands.clear();
+    SendMessageW(h.hwnd(), WM_LBUTTONDBLCLK, MK_LBUTTON, Point(100, 45));
+    PumpMessages();
+    EXPECT_TRUE(actions.commands.empty());
+    EXPECT_EQ(actions.moves.size(), 1u);
+}
+
 TEST_F(Routing, TabCyclesTopLevelFocusableControls) {
     TestControl third, unfocusable, hidden, disabled;
     unfocusable.Create(h.hwnd(), {0, 0, 5, 5}, false);

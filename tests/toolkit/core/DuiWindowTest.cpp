@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 
 const DWORD kFramedStyle = WS_OVERLAPPEDWINDOW; // caption, thick frame, both boxes
@@ -89,12 +91,17 @@ TEST(DuiWindowCreate, GivenCaptionFlags) {
 TEST(DuiWindowMessages, MinimumTrackSizeAndMaximizedPlacement) {
     const struct {
         int flags;
+        std::optional<SIZE> minimum;
         LONG minWidth;
+        LONG minHeight;
     } cases[] = {
-        {kCaptionIcon | kCaptionTitle | kCaptionClose, 28 + 11 + 36},
-        {kCaptionClose | kCaptionMaximize | kCaptionMinimize, 3 * 28 + 11 + 36},
-        {kCaptionMinimize, 28 + 36},
-        {0, 36},
+        {kCaptionIcon | kCaptionTitle | kCaptionClose, {}, 28 + 11 + 36, 38},
+        {kCaptionClose | kCaptionMaximize | kCaptionMinimize, {}, 3 * 28 + 11 + 36, 38},
+        {kCaptionMinimize, {}, 28 + 36, 38},
+        {0, {}, 36, 38},
+        // A window's own smallest size, never less than its caption needs.
+        {kCaptionClose, SIZE{650, 537}, 650, 537},
+        {kCaptionClose | kCaptionMaximize | kCaptionMinimize, SIZE{100, 20}, 3 * 28 + 11 + 36, 38},
     };
     RECT work{};
     SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
@@ -103,11 +110,12 @@ TEST(DuiWindowMessages, MinimumTrackSizeAndMaximizedPlacement) {
         DuiWindow host;
         DuiWindowOptions options;
         options.captionFlags = c.flags;
+        options.minimumSize = c.minimum;
         ASSERT_TRUE(host.Create(window.get(), options));
         MINMAXINFO info{};
         EXPECT_EQ(SendMessageW(window.get(), WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&info)), 0);
         EXPECT_EQ(info.ptMinTrackSize.x, c.minWidth) << c.flags;
-        EXPECT_EQ(info.ptMinTrackSize.y, 38);
+        EXPECT_EQ(info.ptMinTrackSize.y, c.minHeight) << c.flags;
         EXPECT_EQ(info.ptMaxSize.x, work.right - work.left + 14);
         EXPECT_EQ(info.ptMaxPosition.y, work.top - 7);
     }

@@ -310,6 +310,8 @@ private:
     void PaintSkin(GpBitmap* image, ColourRef colour);
     void PaintFramedBackground(GpBitmap* image, ColourRef colour);
     void FadeEdges(const DuiRect& imageRect, bool allEdges, ColourRef colour);
+    // Fills the background clip with one colour, as GDI+ would under that clip.
+    void FillClipWithColour(Argb argb);
     void MakeInteriorOpaqueAtAlpha();
     void ApplyWindowRegion();
     void FadeTick();

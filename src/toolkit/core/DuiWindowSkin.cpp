@@ -8,7 +8,9 @@
 #include "toolkit/layout/SkinGeometry.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <mutex>
+#include <vector>
 
 namespace {
 
@@ -16,9 +18,48 @@ HRGN MakeRegion(const RoundRegionSpec& r) {
     return CreateRoundRectRgn(r.left, r.top, r.right, r.bottom, r.ellipse, r.ellipse);
 }
 
+// The rounded outline as its four corner arcs and four sides, each drawn on
+// its own: GDI+ (Wine's among others) works through the whole box of what it
+// draws, and a window-sized outline in one path costs as much as filling the
+// window. The pieces meet where the path's arcs and sides meet.
+void DrawRoundOutline(GpGraphics* g, const DuiRect& r, float d, Argb colour) {
+    UniqueGpPen pen = MakePen(colour);
+    if (!pen)
+        return;
+    const float right = r.x + r.width - 1; // where the path's right and bottom sides run
+    const float bottom = r.y + r.height - 1;
+    const float half = d / 2;
+    GdipDrawArc(g, pen.get(), r.x, r.y, d, d, 180, 90);
+    GdipDrawArc(g, pen.get(), right - d, r.y, d, d, 270, 90);
+    GdipDrawArc(g, pen.get(), right - d, bottom - d, d, d, 0, 90);
+    GdipDrawArc(g, pen.get(), r.x, bottom - d, d, d, 90, 90);
+    GdipDrawLine(g, pen.get(), r.x + half, r.y, right - half, r.y);
+    GdipDrawLine(g, pen.get(), right, r.y + half, right, bottom - half);
+    GdipDrawLine(g, pen.get(), right - half, bottom, r.x + half, bottom);
+    GdipDrawLine(g, pen.get(), r.x, bottom - half, r.x, r.y + half);
+}
+
+// Calls rows(y, left, right) for every run of pixels of the region, inside
+// the surface.
+template <typename Rows> void ForEachRegionRun(HRGN region, int width, int height, Rows rows) {
+    const DWORD size = GetRegionData(region, 0, nullptr);
+    std::vector<std::uint8_t> buffer(size);
+    auto* data = reinterpret_cast<RGNDATA*>(buffer.data());
+    if (size == 0 || GetRegionData(region, size, data) == 0)
+        return;
+    const auto* rects = reinterpret_cast<const RECT*>(data->Buffer);
+    for (DWORD i = 0; i < data->rdh.nCount; ++i) {
+        const RECT& r = rects[i];
+        const int left = std::max(0, int(r.left));
+        const int right = std::min(width, int(r.right));
+        for (int y = std::max(0, int(r.top)); y < std::min(height, int(r.bottom)) && left < right; ++y)
+            rows(y, left, right);
+    }
+}
+
 void DrawOutline(GpGraphics* g, const OutlineSpec& outline) {
     if (outline.diameter > 0) {
-        DrawRoundRect(g, outline.rect, outline.diameter, outline.colour);
+        DrawRoundOutline(g, outline.rect, outline.diameter, outline.colour);
         return;
     }
     UniqueGpPen pen = MakePen(outline.colour);
@@ -185,7 +226,7 @@ void DuiWindow::PaintFramedBackground(GpBitmap* image, ColourRef colour) {
             MakeInteriorOpaqueAtAlpha();
         return;
     }
-    FillRect(g, {0, 0, float(m_width), float(m_height)}, ToArgb(colour));
+    FillClipWithColour(ToArgb(colour));
     const float iw = float(ImageWidth(image));
     const float ih = float(ImageHeight(image));
     if (m_imageMode == DuiImageMode::Stretched) {
@@ -216,6 +257,27 @@ void DuiWindow::FadeEdges(const DuiRect& imageRect, bool allEdges, ColourRef col
     }
 }
 
+void DuiWindow::FillClipWithColour(Argb argb) {
+    // GDI+ fills one pixel; the rest of the background clip takes its value.
+    // Filled by GDI+ under the clip region, the whole window would cost as
+    // much as everything else the skin draws together.
+    const SkinGeometry geometry = ComputeSkinGeometry(m_width, m_height, m_style, false, 0);
+    const RoundRegionSpec& clip = geometry.backgroundClip;
+    const float x = float((clip.left + clip.right) / 2);
+    const float y = float((clip.top + clip.bottom) / 2);
+    if (x < 0 || y < 0 || x >= float(m_width) || y >= float(m_height))
+        return;
+    GpGraphics* g = m_backBuffer.Graphics();
+    FillRect(g, {x, y, 1, 1}, argb);
+    GdipFlush(g, Gdiplus::FlushIntentionSync);
+    GdiFlush();
+    const std::uint32_t pixel = m_backBuffer.Row(int(y))[int(x)];
+    UniqueHrgn region(MakeRegion(clip));
+    ForEachRegionRun(region.get(), m_width, m_height, [&](int row, int left, int right) {
+        std::fill(m_backBuffer.Row(row) + left, m_backBuffer.Row(row) + right, pixel);
+    });
+}
+
 void DuiWindow::MakeInteriorOpaqueAtAlpha() {
     // Everything inside the background clip becomes exactly as opaque as the
     // window's alpha, whatever the image or the fill left there.
@@ -223,28 +285,19 @@ void DuiWindow::MakeInteriorOpaqueAtAlpha() {
     GdiFlush();
     const SkinGeometry geometry = ComputeSkinGeometry(m_width, m_height, m_style, false, 0);
     UniqueHrgn region(MakeRegion(geometry.backgroundClip));
-    const DWORD size = GetRegionData(region.get(), 0, nullptr);
-    std::vector<std::uint8_t> buffer(size);
-    auto* data = reinterpret_cast<RGNDATA*>(buffer.data());
-    if (size == 0 || GetRegionData(region.get(), size, data) == 0)
-        return;
-    const auto* rects = reinterpret_cast<const RECT*>(data->Buffer);
     const std::uint32_t target = std::uint32_t(m_alpha);
-    for (DWORD i = 0; i < data->rdh.nCount; ++i) {
-        const RECT& r = rects[i];
-        for (LONG y = std::max(0L, r.top); y < std::min(LONG(m_height), r.bottom); ++y) {
-            std::uint32_t* row = m_backBuffer.Row(int(y));
-            for (LONG x = std::max(0L, r.left); x < std::min(LONG(m_width), r.right); ++x) {
-                const std::uint32_t p = row[x];
-                const std::uint32_t a = p >> 24;
-                if (a == 0 || a == target)
-                    continue;
-                auto scale = [&](std::uint32_t c) { return std::min<std::uint32_t>(c * target / a, target); };
-                row[x] = (target << 24) | (scale((p >> 16) & 255) << 16) | (scale((p >> 8) & 255) << 8) |
-                         scale(p & 255);
-            }
+    ForEachRegionRun(region.get(), m_width, m_height, [&](int y, int left, int right) {
+        std::uint32_t* row = m_backBuffer.Row(y);
+        for (int x = left; x < right; ++x) {
+            const std::uint32_t p = row[x];
+            const std::uint32_t a = p >> 24;
+            if (a == 0 || a == target)
+                continue;
+            auto scale = [&](std::uint32_t c) { return std::min<std::uint32_t>(c * target / a, target); };
+            row[x] = (target << 24) | (scale((p >> 16) & 255) << 16) | (scale((p >> 8) & 255) << 8) |
+                     scale(p & 255);
         }
-    }
+    });
 }
 
 void DuiWindow::ApplyWindowRegion() {

@@ -286,7 +286,6 @@ void DuiEdit::LayOut() {
     m_heightWithoutBar = std::max(r.height, 0.0f);
     r.height = std::max(r.height - (m_horizontalBarShown ? kBarThickness : 0.0f), 0.0f);
     m_textRect = r;
-    m_lineCache.Clear(); // a new font or size
     m_text.SetWrapWidth(Wraps() ? std::max(r.width, 1.0f) : 0.0f);
     m_text.Layout();
     PlaceScrollBars();
@@ -452,6 +451,7 @@ void DuiEdit::SetTextNow(std::string_view gbkText, DuiCaretPlacement caret) {
     const EditTextModel& model = m_text.Model();
     m_text.SetText(gbkText, m_multiLine, model.Mode(), model.Mask());
     m_verticalOffset = m_horizontalOffset = 0;
+    m_lineCache.Clear(); // the lines of the old text are not coming back
     LayOut();
     m_caret = m_anchor = caret == DuiCaretPlacement::End ? m_text.Model().End() : EditPosition{};
     if (caret == DuiCaretPlacement::End) {

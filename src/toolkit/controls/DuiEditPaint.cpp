@@ -31,6 +31,8 @@ void DrawLineText(GpGraphics* g, std::wstring_view text, GpFont* font, const Dui
     GdipDrawString(g, text.data(), int(text.size()), font, &box, format, brush);
 }
 
+constexpr int kLineWidthStep = 256;
+
 } // namespace
 
 void DuiEdit::Paint() {
@@ -62,7 +64,12 @@ void DuiEdit::PaintLines(DibSurface& image, const DuiRect& clip) {
     const EditPosition first = std::min(m_anchor, m_caret);
     const EditPosition last = std::max(m_anchor, m_caret);
     const float left = std::floor(m_textRect.x);
-    const int width = int(std::ceil(m_textRect.Right() - left));
+    // Lines that do not wrap look the same in a wider surface (what lies
+    // beyond the box is clipped away), so their surfaces come in steps of
+    // width: a box being resized keeps the lines it drew.
+    int width = int(std::ceil(m_textRect.Right() - left));
+    if (!Wraps())
+        width = (width + kLineWidthStep - 1) / kLineWidthStep * kLineWidthStep;
     for (int line = model.LineAtHeight(clip.y - m_textRect.y - m_verticalOffset); line <= model.LineCount();
          ++line) {
         const float top = m_textRect.y + float(model.Line(line).y) + m_verticalOffset;

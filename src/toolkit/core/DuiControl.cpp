@@ -259,6 +259,10 @@ DuiRect DuiControl::GetRect(std::optional<DuiRect> moveFirst) {
 bool DuiControl::Visible(std::optional<bool> value) {
     if (value && *value != m_visible) {
         m_visible = *value;
+        if (m_visible && m_drawWhenShown && IsAttached()) {
+            m_drawWhenShown = false;
+            SendEvent(WM_PAINT, WPARAM(m_rect.width), LPARAM(m_rect.height));
+        }
         if (IsAttached()) {
             SendEvent(m_visible ? DuiEvtShown : DuiEvtHidden, 0, 0);
             Invalidate();
@@ -343,9 +347,13 @@ void DuiControl::Move(std::optional<float> x, std::optional<float> y, std::optio
     if (!IsAttached())
         return;
     if (sized && m_kind != kDuiKindTinyImage) {
+        // A hidden control is drawn at its new size when it is shown: a
+        // window being resized does not draw what nobody sees.
         ResizeImage();
+        m_drawWhenShown = !m_visible;
         SendEvent(DuiEvtResized, WPARAM(next.width), LPARAM(next.height));
-        SendEvent(WM_PAINT, WPARAM(next.width), LPARAM(next.height));
+        if (m_visible)
+            SendEvent(WM_PAINT, WPARAM(next.width), LPARAM(next.height));
     }
     const LPARAM flag = m_visible && repaint ? 1 : 0;
     // The host refuses the repaint while its painting is suspended. Another

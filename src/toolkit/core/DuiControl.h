@@ -241,6 +241,7 @@ private:
     DuiWindow* m_root = nullptr;
     DuiControl* m_parent = nullptr;
     bool m_visible = false;
+    bool m_drawWhenShown = false; // resized while hidden: its image is not drawn yet
     bool m_disabled = false;
     bool m_focusable = false;
     bool m_mouseThrough = false;

@@ -700,6 +700,39 @@ TEST_F(EditBoxes, KeptLinesShowWhatADrawingAfreshShows) {
     }
 }
 
+// A box drawn at one size and then resized shows what a box made at the new
+// size shows: lines kept from before never stand in for lines that look
+// different now (a wrapped line breaks elsewhere, a line shows further).
+TEST_F(EditBoxes, AResizedBoxShowsWhatABoxMadeAtThatSizeShows) {
+    std::string text;
+    for (int i = 0; i < 40; ++i)
+        text += "line " + std::to_string(i) + " " + std::string(std::size_t(i % 7) * 5, 'x') + "\r\n";
+    auto textPixels = [](DuiEdit& box) {
+        PumpMessages();
+        const DuiRect t = AdjustRect(box.TextRect(), -box.Rect().x, -box.Rect().y, 0, 0);
+        std::vector<std::uint32_t> pixels;
+        for (int y = int(t.y); y < int(t.Bottom()); ++y)
+            for (int x = int(t.x); x < int(t.Right()); ++x)
+                pixels.push_back(box.Image()->Pixel(x, y));
+        return pixels;
+    };
+    for (const auto bars :
+         {DuiEditScrollBars::Both, DuiEditScrollBars::Vertical}) { // wrapped: no horizontal bar
+        const DuiEditOptions options{.text = text, .multiLine = true, .scrollBars = bars};
+        for (const DuiRect& to :
+             {DuiRect{20, 20, 210, 140}, DuiRect{20, 20, 90, 70}, DuiRect{20, 20, 125, 100}}) {
+            DuiEdit resized;
+            ASSERT_TRUE(resized.Create(h.hwnd(), {20, 20, 120, 100}, options));
+            textPixels(resized);
+            resized.Move(to.x, to.y, to.width, to.height);
+            DuiEdit fresh;
+            ASSERT_TRUE(fresh.Create(h.hwnd(), to, options));
+            EXPECT_EQ(textPixels(resized), textPixels(fresh))
+                << int(bars) << " to " << to.width << " x " << to.height;
+        }
+    }
+}
+
 // Page down and up move the view and the caret by a page; Ctrl+Home and
 // Ctrl+End go to either end of the text; with Shift each extends the
 // selection. A box of 100 lines of which about 6 show.

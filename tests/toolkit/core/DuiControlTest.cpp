@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <new>
 #include <string>
@@ -138,6 +139,29 @@ TEST_F(ControlTree, ResizeMakesANewImageThenResizedThenPaint) {
     a.ClearLog();
     a.Move(12.f); // a move without a size change repaints nothing of its own
     EXPECT_EQ(a.Codes(), (Codes{DuiMsgMoved}));
+}
+
+// A hidden control resized (a window resized while it is hidden) is drawn at
+// its new size when it is shown, not at every step of the resize.
+TEST_F(ControlTree, AHiddenControlIsDrawnAtItsNewSizeWhenShown) {
+    TestControl a;
+    a.Create(h.hwnd(), {10, 10, 50, 20});
+    a.Visible(false);
+    a.ClearLog();
+    a.Move(std::nullopt, std::nullopt, 70, 30);
+    a.Move(std::nullopt, std::nullopt, 80, 40);
+    EXPECT_EQ(a.Codes(), (Codes{DuiEvtResized, DuiMsgMoved, DuiEvtResized, DuiMsgMoved}));
+    a.ClearLog();
+    a.Visible(true);
+    ASSERT_FALSE(a.Codes().empty());
+    EXPECT_EQ(a.Codes()[0], UINT(WM_PAINT));
+    EXPECT_EQ(a.Image()->Width(), 80);
+    EXPECT_EQ(a.Image()->Height(), 40);
+    a.Visible(false);
+    a.ClearLog();
+    a.Visible(true); // nothing changed meanwhile: no drawing again
+    const Codes again = a.Codes();
+    EXPECT_EQ(std::count(again.begin(), again.end(), UINT(WM_PAINT)), 0);
 }
 
 TEST_F(ControlTree, TinyImageKindKeepsItsOnePixelImage) {

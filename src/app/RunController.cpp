@@ -293,9 +293,8 @@ void RunController::WaitForWorker() {
 }
 
 void RunController::ShowResults(RunEnding ending) {
-    const RunResults results =
-        CollectRunResults(m_run->State(), ReadRootWords(*m_controls.rootWords), ending);
-    m_controls.results->SetText(results.resultText);
+    RunResults results = CollectRunResults(m_run->State(), ReadRootWords(*m_controls.rootWords), ending);
+    m_controls.results->TakeText(std::move(results.resultText));
     m_controls.resultHeader->SetColumnText(2, results.headerText);
     DuiListView& list = m_controls.rootWords->List();
     const int rows = std::min(list.RowCount(), int(results.shares.size()));

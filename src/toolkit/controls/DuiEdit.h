@@ -50,7 +50,7 @@ inline constexpr UINT kDuiEditBlinkMs = 500;
 enum class DuiCaretPlacement { Start = 0, End = 1 };
 
 // The requests Text and SetText send through SendEvent.
-inline constexpr UINT kDuiEditSetText = 12; // wParam DuiCaretPlacement, lParam const std::string_view* (GBK)
+inline constexpr UINT kDuiEditSetText = 12; // wParam DuiCaretPlacement, lParam std::string* (GBK), taken
 inline constexpr UINT kDuiEditGetText = 13; // lParam std::string* that receives the text
 
 struct DuiEditOptions {
@@ -91,6 +91,9 @@ public:
     // Normalises the text (a single-line box keeps its first line; lone LFs
     // go), resets the scrolling and puts the caret at the start or the end.
     void SetText(std::string_view gbkText, DuiCaretPlacement caret = DuiCaretPlacement::Start);
+    // The same, keeping the string itself rather than a copy: a result box is
+    // given megabytes at a time.
+    void TakeText(std::string&& gbkText, DuiCaretPlacement caret = DuiCaretPlacement::Start);
     bool IsEmpty() { return Text().empty(); }
 
     // ---- On the window's thread ----
@@ -166,7 +169,7 @@ private:
     void ScrollToBottom();
     void AfterMove();
     void Changed();
-    void SetTextNow(std::string_view gbkText, DuiCaretPlacement caret);
+    void SetTextNow(std::string&& gbkText, DuiCaretPlacement caret);
     void DetachInputMethod();
     void AttachInputMethod();
     bool Wraps() const;

@@ -298,9 +298,9 @@ void RunController::ShowResults(RunEnding ending) {
     m_controls.resultHeader->SetColumnText(2, results.headerText);
     DuiListView& list = m_controls.rootWords->List();
     const int rows = std::min(list.RowCount(), int(results.shares.size()));
+    // Only the share cells in sight whose text changed are drawn again.
     for (int row = 1; row <= rows; ++row)
-        list.SetCellText(row, kShareColumn, results.shares[std::size_t(row - 1)], false);
-    list.Redraw();
+        list.SetCellText(row, kShareColumn, results.shares[std::size_t(row - 1)]);
     if (m_controls.sharesShown)
         m_controls.sharesShown();
     m_progress.Position(0);

@@ -1,6 +1,7 @@
 #include "toolkit/layout/EditTextModel.h"
 
 #include "util/Gbk.h"
+#include "util/TextSearch.h"
 
 #include <algorithm>
 #include <cstring>
@@ -39,14 +40,12 @@ void NormaliseEditText(std::string& text, bool multiLine) {
     const std::size_t size = text.size();
     std::size_t kept = 0; // bytes before `run` that stay where they are
     std::size_t run = 0;
-    for (const char* found = static_cast<const char*>(std::memchr(data, kLf, size)); found;) {
-        const std::size_t lf = std::size_t(found - data);
-        if (lf == 0 || data[lf - 1] != kCr) {
-            std::memmove(data + kept, data + run, lf - run);
-            kept += lf - run;
-            run = lf + 1;
-        }
-        found = static_cast<const char*>(std::memchr(data + lf + 1, kLf, size - lf - 1));
+    for (std::size_t lf = FindByte(text, kLf); lf != std::string::npos; lf = FindByte(text, kLf, lf + 1)) {
+        if (lf > 0 && data[lf - 1] == kCr)
+            continue;
+        std::memmove(data + kept, data + run, lf - run);
+        kept += lf - run;
+        run = lf + 1;
     }
     if (run > kept) {
         std::memmove(data + kept, data + run, size - run);
@@ -163,17 +162,11 @@ void EditTextModel::ForEachLineStart(std::size_t from, std::size_t to, bool toEn
     // line only when `to` is the end of the text (the last line is empty);
     // otherwise the line after it lies beyond the range.
     onStart(from);
-    const char* data = m_text.data();
-    std::size_t at = from;
-    while (at + 1 < to) {
-        const void* found = std::memchr(data + at, kCr, to - 1 - at);
-        if (!found)
-            break;
-        const std::size_t cr = std::size_t(static_cast<const char*>(found) - data);
-        if (data[cr + 1] == kLf && (cr + 2 < to || toEnd))
-            onStart(cr + 2);
-        at = cr + 1;
-    }
+    const std::string_view range = std::string_view(m_text).substr(0, to);
+    for (std::size_t lf = FindByte(range, kLf, from + 1); lf != std::string_view::npos;
+         lf = FindByte(range, kLf, lf + 1))
+        if (range[lf - 1] == kCr && (lf + 1 < to || toEnd))
+            onStart(lf + 1);
 }
 
 std::string_view EditTextModel::Range(std::size_t from, std::size_t to) const {

@@ -170,6 +170,7 @@ void DuiEdit::OnDestroy() {
     m_caretDrawn.clear();
     m_text.Clear();
     m_lineCache.Release();
+    m_frame.Reset();
     m_text.SetFont(nullptr, nullptr);
     m_format.Delete();
     m_font.Reset();

@@ -198,6 +198,11 @@ private:
 
     // ---- DuiEditPaint.cpp: painting and the caret ----
     void DrawImage(DibSurface& image, const DuiRect& area);
+    // The background and the border as drawn over the cleared image, drawn
+    // once for the size and look and copied from then on: GDI+ takes
+    // milliseconds to fill a result box on some systems. False for an area
+    // that is not at whole pixels, which is drawn instead.
+    bool CopyFrame(DibSurface& image, const DuiRect& area);
     // The visible lines inside the clip, from the line cache.
     void PaintLines(DibSurface& image, const DuiRect& clip);
     void DrawLine(GpGraphics* g, int line, const DuiRect& layout, const std::wstring& text, int selectedFrom,
@@ -230,6 +235,9 @@ private:
     DuiStringFormat m_format;
     UniqueGpBrush m_textBrush;
     DuiEditLineCache m_lineCache; // drawn with the font, format and text colour above
+    DibSurface m_frame;           // see CopyFrame
+    Argb m_frameColour = 0;       // the background colour and border m_frame shows
+    DuiBorder m_frameBorder = DuiBorder::None;
     Argb m_textColour = 0xE6000000;
     Argb m_backColour = 0xA0FFFFFF;
     DuiBorder m_border = BorderColour(0x50000000);

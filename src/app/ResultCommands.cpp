@@ -63,7 +63,7 @@ void ResultCommands::Attach(HWND owner, DuiEdit& results) {
 }
 
 void ResultCommands::Shuffle() {
-    m_results->SetText(ShuffleResultText(m_results->Text(), ThreadRandom()));
+    m_results->TakeText(ShuffleResultText(m_results->Text(), ThreadRandom()));
 }
 
 void ResultCommands::Copy() {

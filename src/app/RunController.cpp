@@ -293,15 +293,14 @@ void RunController::WaitForWorker() {
 }
 
 void RunController::ShowResults(RunEnding ending) {
-    const RunResults results =
-        CollectRunResults(m_run->State(), ReadRootWords(*m_controls.rootWords), ending);
-    m_controls.results->SetText(results.resultText);
+    RunResults results = CollectRunResults(m_run->State(), ReadRootWords(*m_controls.rootWords), ending);
+    m_controls.results->TakeText(std::move(results.resultText));
     m_controls.resultHeader->SetColumnText(2, results.headerText);
     DuiListView& list = m_controls.rootWords->List();
     const int rows = std::min(list.RowCount(), int(results.shares.size()));
+    // Only the share cells in sight whose text changed are drawn again.
     for (int row = 1; row <= rows; ++row)
-        list.SetCellText(row, kShareColumn, results.shares[std::size_t(row - 1)], false);
-    list.Redraw();
+        list.SetCellText(row, kShareColumn, results.shares[std::size_t(row - 1)]);
     if (m_controls.sharesShown)
         m_controls.sharesShown();
     m_progress.Position(0);

@@ -2,6 +2,7 @@
 
 #include "generate/RunTexts.h"
 #include "generate/ShareRefresh.h"
+#include "util/TextSearch.h"
 #include "util/TextSplit.h"
 #include "util/TextTidy.h"
 
@@ -15,8 +16,9 @@ std::size_t LineCount(std::string_view text) {
     if (text.empty())
         return 0;
     std::size_t lines = 1;
-    for (std::size_t at = text.find("\r\n"); at != std::string_view::npos; at = text.find("\r\n", at + 2))
-        ++lines;
+    for (std::size_t lf = FindByte(text, '\n', 1); lf != std::string_view::npos;
+         lf = FindByte(text, '\n', lf + 1))
+        lines += text[lf - 1] == '\r';
     return lines;
 }
 

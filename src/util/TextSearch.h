@@ -19,3 +19,8 @@
 // against the character boundaries, so the result does not depend on how the
 // candidates were found.
 std::ptrdiff_t FindText(std::string_view haystack, std::string_view needle, std::ptrdiff_t start = 1);
+
+// Where the first `byte` lies at or after `from`, or npos. Eight bytes at a
+// time: the C library's memchr goes byte by byte on some systems (Wine's),
+// and a result box's megabytes are searched for every line break.
+std::size_t FindByte(std::string_view text, char byte, std::size_t from = 0);

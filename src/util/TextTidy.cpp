@@ -1,5 +1,7 @@
 #include "util/TextTidy.h"
 
+#include "util/TextSearch.h"
+
 namespace {
 bool IsLineBreakByte(char c) {
     return c == '\r' || c == '\n';
@@ -21,8 +23,13 @@ std::string TidyLines(std::string_view text) {
     std::string joined;
     joined.reserve(text.size());
     std::size_t pos = 0;
-    for (std::size_t seam; (seam = text.find("\n\r", pos)) != std::string_view::npos; pos = seam + 2)
-        joined.append(text.substr(pos, seam - pos));
+    for (std::size_t lf = FindByte(text, '\n'); lf != std::string_view::npos;
+         lf = FindByte(text, '\n', lf + 1)) {
+        if (lf + 1 < text.size() && text[lf + 1] == '\r') {
+            joined.append(text.substr(pos, lf - pos));
+            pos = lf + 2;
+        }
+    }
     joined.append(text.substr(pos));
     return joined;
 }

@@ -69,4 +69,25 @@ TEST(FindText, AgreesWithTheCharacterWalk) {
     }
 }
 
+// Texts of every length up to a few words, the byte wanted at every place or
+// nowhere, among bytes that differ from it in one bit or sit beside it (a
+// borrow or a carry between bytes would show there), searched from every
+// offset: the same answer as the library's.
+TEST(FindByte, AgreesWithTheLibrarySearch) {
+    const char wanted[] = {'\n', '\r', '\0', '\x80', '\xFF'};
+    for (char byte : wanted) {
+        const char others[] = {char(byte ^ 1), char(byte ^ 0x80), char(byte + 1), char(byte - 1), 'a'};
+        std::mt19937 random(7);
+        for (std::size_t length = 0; length <= 40; ++length)
+            for (int round = 0; round < 40; ++round) {
+                std::string text;
+                for (std::size_t i = 0; i < length; ++i)
+                    text += random() % 9 == 0 ? byte : others[random() % sizeof others];
+                for (std::size_t from = 0; from <= length + 1; ++from)
+                    ASSERT_EQ(FindByte(text, byte, from), std::string_view(text).find(byte, from))
+                        << int(byte) << " in " << length << " bytes from " << from;
+            }
+    }
+}
+
 } // namespace

@@ -64,7 +64,7 @@ LRESULT DuiEdit::HandleMessage(UINT code, WPARAM wParam, LPARAM lParam) {
         Paint();
         break;
     case kDuiEditSetText:
-        SetTextNow(*reinterpret_cast<const std::string_view*>(lParam), DuiCaretPlacement(wParam));
+        SetTextNow(std::move(*reinterpret_cast<std::string*>(lParam)), DuiCaretPlacement(wParam));
         return 1;
     case kDuiEditGetText:
         *reinterpret_cast<std::string*>(lParam) = m_text.Model().Text();
@@ -170,6 +170,7 @@ void DuiEdit::OnDestroy() {
     m_caretDrawn.clear();
     m_text.Clear();
     m_lineCache.Release();
+    m_frame.Reset();
     m_text.SetFont(nullptr, nullptr);
     m_format.Delete();
     m_font.Reset();
@@ -438,18 +439,22 @@ std::string DuiEdit::Text() {
 }
 
 void DuiEdit::SetText(std::string_view gbkText, DuiCaretPlacement caret) {
+    TakeText(std::string(gbkText), caret);
+}
+
+void DuiEdit::TakeText(std::string&& gbkText, DuiCaretPlacement caret) {
     if (!IsAttached()) {
-        const EditTextModel& model = m_text.Model();
-        m_text.SetText(gbkText, model.MultiLine(), model.Mode(), model.Mask());
+        EditTextModel& model = m_text.Model();
+        model.TakeText(std::move(gbkText), model.MultiLine(), model.Mode(), model.Mask());
         return;
     }
     SendEvent(kDuiEditSetText, WPARAM(caret), reinterpret_cast<LPARAM>(&gbkText));
 }
 
-void DuiEdit::SetTextNow(std::string_view gbkText, DuiCaretPlacement caret) {
+void DuiEdit::SetTextNow(std::string&& gbkText, DuiCaretPlacement caret) {
     HideCaret();
-    const EditTextModel& model = m_text.Model();
-    m_text.SetText(gbkText, m_multiLine, model.Mode(), model.Mask());
+    EditTextModel& model = m_text.Model();
+    model.TakeText(std::move(gbkText), m_multiLine, model.Mode(), model.Mask());
     m_verticalOffset = m_horizontalOffset = 0;
     m_lineCache.Clear(); // the lines of the old text are not coming back
     LayOut();

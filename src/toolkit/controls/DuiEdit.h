@@ -50,7 +50,7 @@ inline constexpr UINT kDuiEditBlinkMs = 500;
 enum class DuiCaretPlacement { Start = 0, End = 1 };
 
 // The requests Text and SetText send through SendEvent.
-inline constexpr UINT kDuiEditSetText = 12; // wParam DuiCaretPlacement, lParam const std::string_view* (GBK)
+inline constexpr UINT kDuiEditSetText = 12; // wParam DuiCaretPlacement, lParam std::string* (GBK), taken
 inline constexpr UINT kDuiEditGetText = 13; // lParam std::string* that receives the text
 
 struct DuiEditOptions {
@@ -91,6 +91,9 @@ public:
     // Normalises the text (a single-line box keeps its first line; lone LFs
     // go), resets the scrolling and puts the caret at the start or the end.
     void SetText(std::string_view gbkText, DuiCaretPlacement caret = DuiCaretPlacement::Start);
+    // The same, keeping the string itself rather than a copy: a result box is
+    // given megabytes at a time.
+    void TakeText(std::string&& gbkText, DuiCaretPlacement caret = DuiCaretPlacement::Start);
     bool IsEmpty() { return Text().empty(); }
 
     // ---- On the window's thread ----
@@ -166,7 +169,7 @@ private:
     void ScrollToBottom();
     void AfterMove();
     void Changed();
-    void SetTextNow(std::string_view gbkText, DuiCaretPlacement caret);
+    void SetTextNow(std::string&& gbkText, DuiCaretPlacement caret);
     void DetachInputMethod();
     void AttachInputMethod();
     bool Wraps() const;
@@ -195,6 +198,11 @@ private:
 
     // ---- DuiEditPaint.cpp: painting and the caret ----
     void DrawImage(DibSurface& image, const DuiRect& area);
+    // The background and the border as drawn over the cleared image, drawn
+    // once for the size and look and copied from then on: GDI+ takes
+    // milliseconds to fill a result box on some systems. False for an area
+    // that is not at whole pixels, which is drawn instead.
+    bool CopyFrame(DibSurface& image, const DuiRect& area);
     // The visible lines inside the clip, from the line cache.
     void PaintLines(DibSurface& image, const DuiRect& clip);
     void DrawLine(GpGraphics* g, int line, const DuiRect& layout, const std::wstring& text, int selectedFrom,
@@ -227,6 +235,9 @@ private:
     DuiStringFormat m_format;
     UniqueGpBrush m_textBrush;
     DuiEditLineCache m_lineCache; // drawn with the font, format and text colour above
+    DibSurface m_frame;           // see CopyFrame
+    Argb m_frameColour = 0;       // the background colour and border m_frame shows
+    DuiBorder m_frameBorder = DuiBorder::None;
     Argb m_textColour = 0xE6000000;
     Argb m_backColour = 0xA0FFFFFF;
     DuiBorder m_border = BorderColour(0x50000000);

@@ -46,15 +46,41 @@ void DuiEdit::DrawImage(DibSurface& image, const DuiRect& area) {
     GpGraphics* g = image.Graphics();
     ScopedClip clip(g);
     ClipToRect(g, area);
-    const DuiRect client{0, 0, Rect().width, Rect().height};
-    FillRect(g, client, m_backColour);
-    DrawBorder(g, client, m_border);
+    if (!CopyFrame(image, area)) {
+        const DuiRect client{0, 0, Rect().width, Rect().height};
+        FillRect(g, client, m_backColour);
+        DrawBorder(g, client, m_border);
+    }
     // The lines are blended in with GDI, after what GDI+ has drawn so far.
     GdipFlush(g, Gdiplus::FlushIntentionSync);
     PaintLines(image, IntersectRects(area, m_textRect));
     GdiFlush();
     if (Root() && Root()->KeyboardFocusMarker() == this)
         DrawBorder(g, m_textRect, DuiBorder::Dashed);
+}
+
+bool DuiEdit::CopyFrame(DibSurface& image, const DuiRect& area) {
+    // Only whole pixels: each one copied is then one GDI+ fills in the area.
+    const RECT bounds = PixelBounds(area);
+    if (float(bounds.left) != area.x || float(bounds.top) != area.y || float(bounds.right) != area.Right() ||
+        float(bounds.bottom) != area.Bottom())
+        return false;
+    if (!m_frame || m_frame.Width() != image.Width() || m_frame.Height() != image.Height() ||
+        m_frameColour != m_backColour || m_frameBorder != m_border) {
+        if (!m_frame.Create(image.Width(), image.Height()))
+            return false;
+        const DuiRect client{0, 0, Rect().width, Rect().height};
+        FillRect(m_frame.Graphics(), client, m_backColour);
+        DrawBorder(m_frame.Graphics(), client, m_border);
+        GdipFlush(m_frame.Graphics(), Gdiplus::FlushIntentionSync);
+        m_frameColour = m_backColour;
+        m_frameBorder = m_border;
+    }
+    GdipFlush(image.Graphics(), Gdiplus::FlushIntentionSync);
+    GdiFlush();
+    BitBlt(image.Dc(), bounds.left, bounds.top, bounds.right - bounds.left, bounds.bottom - bounds.top,
+           m_frame.Dc(), bounds.left, bounds.top, SRCCOPY);
+    return true;
 }
 
 void DuiEdit::PaintLines(DibSurface& image, const DuiRect& clip) {

@@ -216,7 +216,23 @@ void DuiListView::MarkRowDirty(int row) {
         return;
     if (std::find(m_dirtyRows.begin(), m_dirtyRows.end(), row) == m_dirtyRows.end())
         m_dirtyRows.push_back(row);
-    if (m_dirtyRows.size() > kDirtyLimit)
+    if (m_dirtyRows.size() + m_dirtyCells.size() > kDirtyLimit)
+        m_allDirty = true;
+    Request(DuiListRequest::RowsChanged);
+}
+
+void DuiListView::MarkCellDirty(int row, int column) {
+    if (!Report()) {
+        MarkRowDirty(row);
+        return;
+    }
+    if (!IsVisible(row) || m_allDirty ||
+        std::find(m_dirtyRows.begin(), m_dirtyRows.end(), row) != m_dirtyRows.end())
+        return;
+    const std::pair<int, int> cell{row, column};
+    if (std::find(m_dirtyCells.begin(), m_dirtyCells.end(), cell) == m_dirtyCells.end())
+        m_dirtyCells.push_back(cell);
+    if (m_dirtyRows.size() + m_dirtyCells.size() > kDirtyLimit)
         m_allDirty = true;
     Request(DuiListRequest::RowsChanged);
 }
@@ -224,6 +240,7 @@ void DuiListView::MarkRowDirty(int row) {
 void DuiListView::MarkAllDirty() {
     m_allDirty = true;
     m_dirtyRows.clear();
+    m_dirtyCells.clear();
     Request(DuiListRequest::RowsChanged);
 }
 
@@ -273,6 +290,7 @@ void DuiListView::OnDestroy() {
     m_columns.clear();
     m_selection.clear();
     m_dirtyRows.clear();
+    m_dirtyCells.clear();
     m_font.Reset();
     m_format.Delete();
     m_offsetX = m_offsetY = m_hoverRow = m_currentRow = m_firstVisible = m_lastVisible = 0;
@@ -522,6 +540,7 @@ void DuiListView::DeleteAllRows() {
     m_offsetX = m_offsetY = 0;
     m_contentHeight = 0;
     m_dirtyRows.clear();
+    m_dirtyCells.clear();
     m_allDirty = true;
     Request(DuiListRequest::AllDeleted);
 }
@@ -538,7 +557,7 @@ void DuiListView::SetCellText(int row, int column, std::string_view gbkText, boo
         return;
     cell.assign(gbkText);
     if (redraw)
-        MarkRowDirty(row);
+        MarkCellDirty(row, column);
 }
 
 int DuiListView::CellImage(int row, int column) const {

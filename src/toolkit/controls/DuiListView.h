@@ -221,6 +221,8 @@ private:
     void Request(DuiListRequest request, LPARAM lParam = 0);
     void RequestColumns(DuiListRows rows);
     void MarkRowDirty(int row);
+    // Only one cell's text changed: in a report only that cell is drawn again.
+    void MarkCellDirty(int row, int column);
     void MarkAllDirty();
     void OnAllDeleted();
     void OnScrollTo(int position);
@@ -233,14 +235,20 @@ private:
     // After a vertical scroll: moves the rows already drawn and draws only
     // those that came into sight.
     void ScrollRows(int previousOffset);
-    void RenderRow(int row);
+    // The whole row, or one cell of it in a report.
+    void RenderRow(int row, std::optional<int> onlyColumn = std::nullopt);
+    // Draws the dirty rows and cells that are in sight; where they lie.
+    DuiRect RenderDirtyRows();
     void RenderDirty();
     void OnPaint();
     void Compose(std::optional<DuiRect> area = std::nullopt);
     void ComputeVisibleRange();
     bool IsVisible(int row) const { return row >= m_firstVisible && row <= m_lastVisible && row > 0; }
     Argb HighlightOf(const Row& row, Argb& textColour) const;
-    void DrawReportRow(GpGraphics* g, int index, const Row& row, const DuiRect& rect, Argb textColour);
+    void DrawReportRow(GpGraphics* g, int index, const Row& row, const DuiRect& rect, Argb textColour,
+                       std::optional<int> onlyColumn);
+    // Where a column's cells lie across a row's rect (empty for a hidden column).
+    DuiRect ColumnSpan(const DuiRect& rowRect, int column) const;
     void DrawSimpleRow(GpGraphics* g, Row& row, const DuiRect& rect, Argb textColour);
     void DrawIcon(GpGraphics* g, HIMAGELIST list, int image, const DuiRect& at) const;
     // Where the row's check box stands, in the rows layer (empty without one).
@@ -307,8 +315,10 @@ private:
     DuiScrollBar m_hBar;
     DuiScrollBar m_vBar;
 
-    // Rows waiting to be drawn by the next DuiListRequest::RowsChanged.
+    // Rows and (row, column) cells waiting to be drawn by the next
+    // DuiListRequest::RowsChanged; a cell of a dirty row is drawn with it.
     std::vector<int> m_dirtyRows;
+    std::vector<std::pair<int, int>> m_dirtyCells;
     bool m_allDirty = false;
     unsigned m_posted = 0; // requests in the queue, one bit each
 };

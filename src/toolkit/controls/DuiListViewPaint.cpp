@@ -165,7 +165,7 @@ DuiRect DuiListView::CheckBoxRect(int row) const {
 }
 
 void DuiListView::DrawReportRow(GpGraphics* g, int index, const Row& row, const DuiRect& rect,
-                                Argb textColour) {
+                                Argb textColour, std::optional<int> onlyColumn) {
     int iconWidth = 0;
     int iconHeight = 0;
     if (m_rowImages)
@@ -175,6 +175,10 @@ void DuiListView::DrawReportRow(GpGraphics* g, int index, const Row& row, const 
         const Column& column = m_columns[c];
         if (column.width <= 0)
             continue;
+        if (onlyColumn && int(c) + 1 != *onlyColumn) {
+            x += float(column.width);
+            continue;
+        }
         DuiRect cell{x + 1, rect.y + 1, float(column.width) - 4, rect.height - 3};
         if (c == 0) {
             cell = AdjustRect(cell, float(row.indent * iconWidth), 0, -float(row.indent * iconWidth), 0);
@@ -228,22 +232,36 @@ void DuiListView::DrawSimpleRow(GpGraphics* g, Row& row, const DuiRect& rect, Ar
                    DuiTextEffect::None);
 }
 
-void DuiListView::RenderRow(int index) {
+DuiRect DuiListView::ColumnSpan(const DuiRect& rowRect, int column) const {
+    if (!IsColumn(column) || m_columns[std::size_t(column - 1)].width <= 0)
+        return {};
+    float x = rowRect.x;
+    for (int c = 1; c < column; ++c)
+        x += float(std::max(m_columns[std::size_t(c - 1)].width, 0));
+    return {x, rowRect.y, float(m_columns[std::size_t(column - 1)].width), rowRect.height};
+}
+
+void DuiListView::RenderRow(int index, std::optional<int> onlyColumn) {
     if (!IsRow(index) || !m_rowsLayer)
         return;
     Row& row = RowAt(index);
     const DuiRect rect = RowRect(index);
-    m_rowsLayer.Clear(rect);
+    // A cell alone is the row drawn within its column: a cell's text never
+    // leaves the cell, so what lies there is what the whole row would draw.
+    const DuiRect area = onlyColumn ? ColumnSpan(rect, *onlyColumn) : rect;
+    if (area.width <= 0)
+        return;
+    m_rowsLayer.Clear(area);
     GpGraphics* g = m_rowsLayer.Graphics();
     ScopedClip clip(g);
-    ClipToRect(g, rect);
+    ClipToRect(g, area);
     Argb textColour = row.textColour;
     const Argb highlight = HighlightOf(row, textColour);
     const DuiRect fill = m_viewMode == DuiViewMode::Icons ? AdjustRect(rect, 1, 1, -2, -2) : rect;
     if (highlight)
         FillRect(g, fill, highlight);
     if (Report())
-        DrawReportRow(g, index, row, rect, textColour);
+        DrawReportRow(g, index, row, rect, textColour, onlyColumn);
     else
         DrawSimpleRow(g, row, rect, textColour);
     if (m_viewMode != DuiViewMode::Icons && (m_gridLines & kGridRows))
@@ -260,6 +278,7 @@ void DuiListView::RenderRows() {
         RenderRow(row);
     GdipFlush(m_rowsLayer.Graphics(), Gdiplus::FlushIntentionSync);
     m_dirtyRows.clear();
+    m_dirtyCells.clear();
     m_allDirty = false;
 }
 
@@ -282,11 +301,27 @@ void DuiListView::ScrollRows(int previousOffset) {
     for (int row = m_firstVisible; row >= 1 && row <= m_lastVisible; ++row)
         if (RectsOverlap(RowRect(row), band))
             RenderRow(row);
-    for (int row : m_dirtyRows)
-        if (IsVisible(row))
-            RenderRow(row);
-    m_dirtyRows.clear();
+    RenderDirtyRows();
     GdipFlush(m_rowsLayer.Graphics(), Gdiplus::FlushIntentionSync);
+}
+
+DuiRect DuiListView::RenderDirtyRows() {
+    DuiRect changed;
+    for (int row : m_dirtyRows) {
+        if (!IsVisible(row))
+            continue;
+        RenderRow(row);
+        changed = UnionRects(changed, RowRect(row));
+    }
+    for (const auto& [row, column] : m_dirtyCells) {
+        if (!IsVisible(row) || std::find(m_dirtyRows.begin(), m_dirtyRows.end(), row) != m_dirtyRows.end())
+            continue;
+        RenderRow(row, column);
+        changed = UnionRects(changed, ColumnSpan(RowRect(row), column));
+    }
+    m_dirtyRows.clear();
+    m_dirtyCells.clear();
+    return changed;
 }
 
 void DuiListView::RenderDirty() {
@@ -295,14 +330,7 @@ void DuiListView::RenderDirty() {
         Compose();
         return;
     }
-    DuiRect changed;
-    for (int row : m_dirtyRows) {
-        if (!IsVisible(row))
-            continue;
-        RenderRow(row);
-        changed = UnionRects(changed, RowRect(row));
-    }
-    m_dirtyRows.clear();
+    const DuiRect changed = RenderDirtyRows();
     if (changed.width <= 0)
         return;
     GdipFlush(m_rowsLayer.Graphics(), Gdiplus::FlushIntentionSync);

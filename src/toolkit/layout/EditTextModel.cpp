@@ -1,6 +1,7 @@
 #include "toolkit/layout/EditTextModel.h"
 
 #include "util/Gbk.h"
+#include "util/TextSearch.h"
 
 #include <algorithm>
 #include <cstring>
@@ -30,22 +31,26 @@ std::vector<std::size_t> ColumnOffsets(std::string_view text) {
 
 } // namespace
 
-std::string NormaliseEditText(std::string_view text, bool multiLine) {
+void NormaliseEditText(std::string& text, bool multiLine) {
     if (!multiLine)
-        text = text.substr(0, text.find("\r\n"));
-    // Whole runs between the line feeds that go: a result box is set a few
-    // megabytes at a time.
-    std::string result;
-    result.reserve(text.size());
+        text.resize(std::min(text.find("\r\n"), text.size()));
+    // Whole runs between the line feeds that go are moved down: a result box
+    // is set a few megabytes at a time, and most have no lone line feed.
+    char* data = text.data();
+    const std::size_t size = text.size();
+    std::size_t kept = 0; // bytes before `run` that stay where they are
     std::size_t run = 0;
-    for (std::size_t lf = text.find(kLf); lf != std::string_view::npos; lf = text.find(kLf, lf + 1)) {
-        if (lf > 0 && text[lf - 1] == kCr)
+    for (std::size_t lf = FindByte(text, kLf); lf != std::string::npos; lf = FindByte(text, kLf, lf + 1)) {
+        if (lf > 0 && data[lf - 1] == kCr)
             continue;
-        result.append(text, run, lf - run);
+        std::memmove(data + kept, data + run, lf - run);
+        kept += lf - run;
         run = lf + 1;
     }
-    result.append(text, run, std::string_view::npos);
-    return result;
+    if (run > kept) {
+        std::memmove(data + kept, data + run, size - run);
+        text.resize(kept + size - run);
+    }
 }
 
 std::string NormaliseInsertedText(std::string_view text, bool multiLine) {
@@ -121,15 +126,20 @@ EditTextModel::EditTextModel() {
 
 void EditTextModel::SetText(std::string_view text, bool multiLine, DuiEditInputMode mode,
                             std::string_view mask) {
+    TakeText(std::string(multiLine ? text : text.substr(0, text.find("\r\n"))), multiLine, mode, mask);
+}
+
+void EditTextModel::TakeText(std::string text, bool multiLine, DuiEditInputMode mode, std::string_view mask) {
     m_multiLine = multiLine;
     m_mode = mode;
     m_mask = mask.empty() ? std::string("*") : std::string(mask);
-    m_text = NormaliseEditText(text, multiLine);
-    std::vector<std::size_t> starts;
-    FindLineStarts(0, m_text.size(), true, starts);
-    m_lines.resize(starts.size());
-    for (std::size_t i = 0; i < starts.size(); ++i)
-        m_lines[i] = {starts[i], 0, EditLine::kUnmeasured, 0};
+    NormaliseEditText(text, multiLine);
+    m_text = std::move(text);
+    // Straight into the table, which keeps its room from the text before.
+    m_lines.clear();
+    ForEachLineStart(0, m_text.size(), true, [this](std::size_t start) {
+        m_lines.push_back({start, 0, EditLine::kUnmeasured, 0});
+    });
     m_totalHeight = 0;
     m_widest = 0;
 }
@@ -143,21 +153,20 @@ void EditTextModel::Clear() {
 
 void EditTextModel::FindLineStarts(std::size_t from, std::size_t to, bool toEnd,
                                    std::vector<std::size_t>& starts) const {
+    ForEachLineStart(from, to, toEnd, [&starts](std::size_t start) { starts.push_back(start); });
+}
+
+template <class OnStart>
+void EditTextModel::ForEachLineStart(std::size_t from, std::size_t to, bool toEnd, OnStart onStart) const {
     // A CR LF pair ends a line. A pair that ends exactly at `to` starts a
     // line only when `to` is the end of the text (the last line is empty);
     // otherwise the line after it lies beyond the range.
-    starts.push_back(from);
-    const char* data = m_text.data();
-    std::size_t at = from;
-    while (at + 1 < to) {
-        const void* found = std::memchr(data + at, kCr, to - 1 - at);
-        if (!found)
-            break;
-        const std::size_t cr = std::size_t(static_cast<const char*>(found) - data);
-        if (data[cr + 1] == kLf && (cr + 2 < to || toEnd))
-            starts.push_back(cr + 2);
-        at = cr + 1;
-    }
+    onStart(from);
+    const std::string_view range = std::string_view(m_text).substr(0, to);
+    for (std::size_t lf = FindByte(range, kLf, from + 1); lf != std::string_view::npos;
+         lf = FindByte(range, kLf, lf + 1))
+        if (range[lf - 1] == kCr && (lf + 1 < to || toEnd))
+            onStart(lf + 1);
 }
 
 std::string_view EditTextModel::Range(std::size_t from, std::size_t to) const {

@@ -65,7 +65,8 @@ public:
 
 // A single-line box keeps only the part before the first CR LF; every LF that
 // does not follow a CR is removed.
-std::string NormaliseEditText(std::string_view text, bool multiLine);
+// The text is changed in place.
+void NormaliseEditText(std::string& text, bool multiLine);
 
 // Text typed or pasted into a box: a multi-line box gets every line break
 // (CR LF, a lone LF or a lone CR) as CR LF; a single-line box keeps the part
@@ -94,6 +95,8 @@ public:
     // ---- The text ----
     // Normalises and stores the text; the lines are laid out by Layout.
     void SetText(std::string_view text, bool multiLine, DuiEditInputMode mode, std::string_view mask);
+    // The same, keeping the string itself: a result box is given megabytes.
+    void TakeText(std::string text, bool multiLine, DuiEditInputMode mode, std::string_view mask);
     void SetMode(DuiEditInputMode mode) { m_mode = mode; }
     // Spaces are shown as TABs by default; a drawing engine that gives TABs
     // no width keeps them as spaces.
@@ -150,6 +153,8 @@ public:
 
 private:
     void FindLineStarts(std::size_t from, std::size_t to, bool toEnd, std::vector<std::size_t>& starts) const;
+    template <class OnStart>
+    void ForEachLineStart(std::size_t from, std::size_t to, bool toEnd, OnStart onStart) const;
     void MeasureLine(int index, EditLineMeasurer& measurer);
     void PlaceLinesFrom(int index);
     void FindWidest();

@@ -733,6 +733,43 @@ TEST_F(EditBoxes, AResizedBoxShowsWhatABoxMadeAtThatSizeShows) {
     }
 }
 
+// The background and the border are drawn once and kept: a box whose colour
+// or size changed must look as a box made that way.
+TEST_F(EditBoxes, AChangedColourOrSizeLooksAsABoxMadeThatWay) {
+    const DuiRect rect{20, 20, 150, 80};
+    const struct {
+        const char* change;
+        std::function<void(DuiEdit&)> apply;
+        DuiRect madeRect;
+        Argb madeColour;
+    } cases[] = {
+        {"the background", [](DuiEdit& e) { e.BackColour(0xFF3366CC); }, rect, 0xFF3366CC},
+        {"the size", [](DuiEdit& e) { e.Move(std::nullopt, std::nullopt, 120, 60); }, {20, 20, 120, 60}, 0},
+    };
+    const auto pixels = [](DuiEdit& box) {
+        PumpMessages();
+        std::vector<std::uint32_t> all;
+        for (int y = 0; y < box.Image()->Height(); ++y)
+            for (int x = 0; x < box.Image()->Width(); ++x)
+                all.push_back(box.Image()->Pixel(x, y));
+        return all;
+    };
+    for (const auto& c : cases) {
+        DuiEditOptions options{.text = "ab\r\ncd", .multiLine = true, .scrollBars = DuiEditScrollBars::None};
+        TestHost host;
+        DuiEdit changed;
+        ASSERT_TRUE(changed.Create(host.hwnd(), rect, options));
+        PumpMessages();
+        c.apply(changed);
+        if (c.madeColour)
+            options.backgroundColour = c.madeColour;
+        TestHost other;
+        DuiEdit made;
+        ASSERT_TRUE(made.Create(other.hwnd(), c.madeRect, options));
+        EXPECT_EQ(pixels(changed), pixels(made)) << c.change;
+    }
+}
+
 // Page down and up move the view and the caret by a page; Ctrl+Home and
 // Ctrl+End go to either end of the text; with Shift each extends the
 // selection. A box of 100 lines of which about 6 show.

@@ -323,6 +323,87 @@ TEST_F(ListViews, HotAndSelectedRowsUseTheWindowColourUnlessGivenOne) {
     }
 }
 
+// A copy of an image's pixels.
+struct Pixels {
+    explicit Pixels(const DibSurface& image) : width(image.Width()) {
+        GdiFlush();
+        for (int y = 0; y < image.Height(); ++y)
+            values.insert(values.end(), image.Row(y), image.Row(y) + image.Width());
+    }
+    // Where the first pixel that differs lies, or "" for the same pixels.
+    std::string FirstDifference(const Pixels& other) const {
+        if (values.size() != other.values.size())
+            return "another size";
+        for (std::size_t i = 0; i < values.size(); ++i)
+            if (values[i] != other.values[i])
+                return "(" + std::to_string(int(i) % width) + ", " + std::to_string(int(i) / width) + ")";
+        return "";
+    }
+    int width;
+    std::vector<std::uint32_t> values;
+};
+
+TEST_F(ListViews, ChangedCellsLookAsAFullRedrawDrawsThem) {
+    // A changed cell is drawn alone, within its column; the row's look around
+    // it (highlight, focus frame, check box, grid) must come out as drawing
+    // the whole list does.
+    const struct {
+        const char* name;
+        bool checkBoxes;
+        std::function<void(DuiListView&, DuiWindow&)> look; // before the change
+        std::function<void(DuiListView&)> change;
+    } cases[] = {
+        {"a share cell", false, nullptr, [](DuiListView& v) { v.SetCellText(3, 4, "12.5"); }},
+        {"share cells of several rows", false, nullptr,
+         [](DuiListView& v) {
+             for (int row : {1, 2, 5, 8})
+                 v.SetCellText(row, 4, std::to_string(row) + ".25");
+         }},
+        {"the current row, focused", false,
+         [](DuiListView& v, DuiWindow& host) {
+             v.SetCurrentRow(2);
+             host.SetFocus(&v);
+         },
+         [](DuiListView& v) { v.SetCellText(2, 4, "7.75"); }},
+        {"the first column beside its check box", true, nullptr,
+         [](DuiListView& v) { v.SetCellText(1, 1, "100"); }},
+        {"after a hidden column", false, [](DuiListView& v, DuiWindow&) { v.SetColumnWidth(2, 0); },
+         [](DuiListView& v) { v.SetCellText(4, 3, "99"); }},
+        {"a cell of a row drawn whole as well", false, nullptr,
+         [](DuiListView& v) {
+             v.SetCellText(6, 4, "3.5");
+             v.SetRowTextColour(6, 0xFFFF0000);
+             v.SetCellText(6, 2, "red");
+         }},
+    };
+    for (const auto& c : cases) {
+        TestHost host(TestHost::NoCaption(), 400, 300);
+        DuiListView view;
+        DuiListViewOptions options;
+        options.checkBoxes = c.checkBoxes;
+        ASSERT_TRUE(view.Create(host.hwnd(), {10, 10, 300, 200}, options));
+        for (const char* column : {"ID", "word", "weight", "share"})
+            view.InsertColumn(0, column, column == std::string("word") ? 120 : 50,
+                              Gdiplus::StringAlignmentCenter);
+        for (int i = 1; i <= 10; ++i) {
+            const int row = view.InsertRow();
+            view.SetCellText(row, 1, std::to_string(i));
+            view.SetCellText(row, 2, "w" + std::to_string(i));
+            view.SetCellText(row, 4, "0");
+        }
+        if (c.look)
+            c.look(view, host.host);
+        PumpMessages();
+        const Pixels before(*view.Image());
+        c.change(view);
+        PumpMessages();
+        const Pixels changed(*view.Image());
+        EXPECT_NE(changed.FirstDifference(before), "") << c.name;
+        view.Redraw();
+        EXPECT_EQ(changed.FirstDifference(Pixels(*view.Image())), "") << c.name;
+    }
+}
+
 TEST_F(ListViews, HandlersAndCheckBoxes) {
     DuiListViewOptions options;
     options.checkBoxes = true;

@@ -78,6 +78,7 @@ TEST(EditTextNormalisation, LoneLineFeedsGoAndSingleLineBoxesKeepTheFirstLine) {
         {"a\rb", true, "a\rb", 1},         // a lone CR is no line break
         {"a\n\r\nb", true, "a\r\nb", 2},
         {"a\r\n\nb", true, "a\r\nb", 2},
+        {"\na\n\nb\r\nc\n", true, "ab\r\nc", 2}, // runs between several that go
     };
     for (const auto& c : cases) {
         EditTextModel model = Laid(c.text, c.multiLine);

@@ -69,6 +69,9 @@ LRESULT DuiEdit::HandleMessage(UINT code, WPARAM wParam, LPARAM lParam) {
     case kDuiEditGetText:
         *reinterpret_cast<std::string*>(lParam) = m_text.Model().Text();
         return 1;
+    case kDuiEditDrawAhead:
+        DrawAhead();
+        return 1;
     case DuiEvtFocusGained:
         OnFocusGained();
         break;

@@ -52,6 +52,8 @@ enum class DuiCaretPlacement { Start = 0, End = 1 };
 // The requests Text and SetText send through SendEvent.
 inline constexpr UINT kDuiEditSetText = 12; // wParam DuiCaretPlacement, lParam std::string* (GBK), taken
 inline constexpr UINT kDuiEditGetText = 13; // lParam std::string* that receives the text
+// Posted to itself after a paint: the pages around the view go into the line cache.
+inline constexpr UINT kDuiEditDrawAhead = 14;
 
 struct DuiEditOptions {
     std::string text{}; // GBK; normalised as SetText does
@@ -205,6 +207,11 @@ private:
     bool CopyFrame(DibSurface& image, const DuiRect& area);
     // The visible lines inside the clip, from the line cache.
     void PaintLines(DibSurface& image, const DuiRect& clip);
+    // The line's pixels as it shows at the view's offset, from the line
+    // cache or drawn into it; nullptr when no surface can be made.
+    const DibSurface* LinePixels(int line);
+    // Draws the pages before and after the view into the line cache.
+    void DrawAhead();
     void DrawLine(GpGraphics* g, int line, const DuiRect& layout, const std::wstring& text, int selectedFrom,
                   int selectedTo);
     void PaintSelection(GpGraphics* g, int line, const DuiRect& layout, const std::wstring& text, int from,
@@ -236,6 +243,7 @@ private:
     UniqueGpBrush m_textBrush;
     DuiEditLineCache m_lineCache; // drawn with the font, format and text colour above
     DibSurface m_frame;           // see CopyFrame
+    bool m_drawAheadPosted = false;
     Argb m_frameColour = 0;       // the background colour and border m_frame shows
     DuiBorder m_frameBorder = DuiBorder::None;
     Argb m_textColour = 0xE6000000;

@@ -45,6 +45,7 @@ public:
     // Forgets every line and frees the surfaces.
     void Release();
     std::size_t Size() const { return m_order.size(); }
+    std::size_t Capacity() const { return m_capacity; }
 
     static constexpr std::size_t kDefaultCapacity = 192; // a few pages of a tall box
 

@@ -87,6 +87,23 @@ void DuiEdit::PaintLines(DibSurface& image, const DuiRect& clip) {
     if (clip.width <= 0 || clip.height <= 0)
         return;
     const EditTextModel& model = m_text.Model();
+    const float left = std::floor(m_textRect.x);
+    for (int line = model.LineAtHeight(clip.y - m_textRect.y - m_verticalOffset); line <= model.LineCount();
+         ++line) {
+        const float top = m_textRect.y + float(model.Line(line).y) + m_verticalOffset;
+        if (top >= clip.Bottom())
+            break;
+        if (const DibSurface* pixels = LinePixels(line))
+            pixels->BlendOnto(image.Dc(), left, std::floor(top), clip);
+    }
+    if (m_multiLine && !m_drawAheadPosted) {
+        m_drawAheadPosted = true;
+        PostEvent(kDuiEditDrawAhead, 0, 0);
+    }
+}
+
+const DibSurface* DuiEdit::LinePixels(int line) {
+    const EditTextModel& model = m_text.Model();
     const EditPosition first = std::min(m_anchor, m_caret);
     const EditPosition last = std::max(m_anchor, m_caret);
     const float left = std::floor(m_textRect.x);
@@ -96,37 +113,54 @@ void DuiEdit::PaintLines(DibSurface& image, const DuiRect& clip) {
     int width = int(std::ceil(m_textRect.Right() - left));
     if (!Wraps())
         width = (width + kLineWidthStep - 1) / kLineWidthStep * kLineWidthStep;
-    for (int line = model.LineAtHeight(clip.y - m_textRect.y - m_verticalOffset); line <= model.LineCount();
-         ++line) {
-        const float top = m_textRect.y + float(model.Line(line).y) + m_verticalOffset;
-        if (top >= clip.Bottom())
-            break;
-        DuiEditLineCache::Key key{.text = m_text.DisplayWide(line)};
-        const bool selected = first != last && line >= first.line && line <= last.line;
-        key.selectedFrom = selected && line == first.line ? first.column : 0;
-        key.selectedTo = !selected ? 0 : line == last.line ? last.column : int(key.text.size());
-        // The line's pixels start at a whole pixel; where the text lies
-        // within that pixel is part of what they depend on.
-        const float pixelTop = std::floor(top);
-        const DuiRect layout = m_text.LayoutRect(m_textRect.x + m_horizontalOffset - left, top - pixelTop);
-        key.width = width;
-        key.height = int(std::ceil(top - pixelTop + model.Line(line).height));
-        key.subpixelX = int(std::lround(layout.x * 64));
-        key.subpixelY = int(std::lround(layout.y * 64));
-        const DibSurface* pixels = m_lineCache.Find(key);
-        if (!pixels) {
-            const int from = key.selectedFrom;
-            const int to = key.selectedTo;
-            const std::wstring text = key.text;
-            DibSurface* fresh = m_lineCache.Add(std::move(key));
-            if (!fresh)
-                continue; // out of memory: the line stays blank rather than the box failing
-            DrawLine(fresh->Graphics(), line, layout, text, from, to);
-            GdipFlush(fresh->Graphics(), Gdiplus::FlushIntentionSync);
-            pixels = fresh;
-        }
-        pixels->BlendOnto(image.Dc(), left, pixelTop, clip);
-    }
+    // Where the line is, or would be at the view's offset: a page away it
+    // lies within its pixels as it will when it is scrolled to.
+    const float top = m_textRect.y + float(model.Line(line).y) + m_verticalOffset;
+    DuiEditLineCache::Key key{.text = m_text.DisplayWide(line)};
+    const bool selected = first != last && line >= first.line && line <= last.line;
+    key.selectedFrom = selected && line == first.line ? first.column : 0;
+    key.selectedTo = !selected ? 0 : line == last.line ? last.column : int(key.text.size());
+    // The line's pixels start at a whole pixel; where the text lies
+    // within that pixel is part of what they depend on.
+    const float pixelTop = std::floor(top);
+    const DuiRect layout = m_text.LayoutRect(m_textRect.x + m_horizontalOffset - left, top - pixelTop);
+    key.width = width;
+    key.height = int(std::ceil(top - pixelTop + model.Line(line).height));
+    key.subpixelX = int(std::lround(layout.x * 64));
+    key.subpixelY = int(std::lround(layout.y * 64));
+    if (const DibSurface* pixels = m_lineCache.Find(key))
+        return pixels;
+    const int from = key.selectedFrom;
+    const int to = key.selectedTo;
+    const std::wstring text = key.text;
+    DibSurface* fresh = m_lineCache.Add(std::move(key));
+    if (!fresh)
+        return nullptr; // out of memory: the line stays blank rather than the box failing
+    DrawLine(fresh->Graphics(), line, layout, text, from, to);
+    GdipFlush(fresh->Graphics(), Gdiplus::FlushIntentionSync);
+    return fresh;
+}
+
+void DuiEdit::DrawAhead() {
+    m_drawAheadPosted = false;
+    const EditTextModel& model = m_text.Model();
+    if (!m_multiLine || m_textRect.height <= 0 || model.LineCount() < 2)
+        return;
+    // The page below the view and the page above it, the way a seller reads:
+    // drawn now, after the frame is on the screen, Page Down and Page Up
+    // only copy them.
+    const int firstShown = model.LineAtHeight(-m_verticalOffset);
+    const int lastShown = model.LineAtHeight(m_textRect.height - m_verticalOffset - 1);
+    const int page = std::max(1, lastShown - firstShown + 1);
+    // Never so many that the lines in view make room for them.
+    const int room = int(m_lineCache.Capacity()) - page;
+    const int below = std::min(page, room);
+    const int above = std::min(page, room - below);
+    const int lines = model.LineCount();
+    for (int line = lastShown + 1; line <= std::min(lines, lastShown + below); ++line)
+        LinePixels(line);
+    for (int line = std::max(1, firstShown - above); line < firstShown; ++line)
+        LinePixels(line);
 }
 
 void DuiEdit::DrawLine(GpGraphics* g, int line, const DuiRect& layout, const std::wstring& text, int selectedFrom,

@@ -700,6 +700,36 @@ TEST_F(EditBoxes, KeptLinesShowWhatADrawingAfreshShows) {
     }
 }
 
+// After a frame the box draws the pages around the view ahead, at the offset
+// it has now: paged or scrolled to, those lines must show what a box that
+// drew them there shows.
+TEST_F(EditBoxes, LinesDrawnAheadShowWhatADrawingThereShows) {
+    std::string text;
+    for (int i = 0; i < 200; ++i)
+        text += "line " + std::to_string(i) + (i % 3 ? " abc" : " xyz") + "\r\n";
+    const DuiEditOptions options{.text = text, .multiLine = true, .scrollBars = DuiEditScrollBars::Vertical};
+    auto textPixels = [](DuiEdit& box) {
+        PumpMessages();
+        const DuiRect t = AdjustRect(box.TextRect(), -box.Rect().x, -box.Rect().y, 0, 0);
+        std::vector<std::uint32_t> pixels;
+        for (int y = int(t.y); y < int(t.Bottom()); ++y)
+            for (int x = int(t.x); x < int(t.Right()); ++x)
+                pixels.push_back(box.Image()->Pixel(x, y));
+        return pixels;
+    };
+    Make(options, {20, 20, 120, 100});
+    textPixels(edit); // drawn, then the pages around drawn ahead
+    const float page = edit.TextRect().height;
+    for (const float by : {page, page / 2, -page, 3.5f}) {
+        edit.SetVerticalOffset(edit.VerticalOffset() - by);
+        const std::vector<std::uint32_t> shown = textPixels(edit);
+        DuiEdit fresh;
+        ASSERT_TRUE(fresh.Create(h.hwnd(), edit.Rect(), options));
+        fresh.SetVerticalOffset(edit.VerticalOffset());
+        EXPECT_EQ(shown, textPixels(fresh)) << "moved by " << by;
+    }
+}
+
 // A box drawn at one size and then resized shows what a box made at the new
 // size shows: lines kept from before never stand in for lines that look
 // different now (a wrapped line breaks elsewhere, a line shows further).

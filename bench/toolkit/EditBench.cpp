@@ -186,19 +186,18 @@ void Editing(Bench& b) {
     Report("page down to a page not shown before",
            Measure(40, [&] { b.edit.SetVerticalOffset(b.edit.VerticalOffset() - page); }), 16);
     // A seller reading down the titles: a moment between two presses, in
-    // which the box draws the next page ahead; and the key held down, where
-    // each step also pays for drawing the page after it.
+    // which the box draws the next page ahead (it waits for a pause, so the
+    // key held down pages as above).
     Report("page down through new pages, a moment between presses",
            Measure(
-               40, [&] { b.edit.SetVerticalOffset(b.edit.VerticalOffset() - page); }, [] { PumpMessages(); }),
-           16);
-    Report("page down through new pages, the key held (with the draw-ahead)",
-           Measure(40,
-                   [&] {
-                       b.edit.SetVerticalOffset(b.edit.VerticalOffset() - page);
+               40, [&] { b.edit.SetVerticalOffset(b.edit.VerticalOffset() - page); },
+               [] {
+                   for (int i = 0; i < 15; ++i) { // a third of a second
+                       Sleep(20);
                        PumpMessages();
-                   }),
-           33);
+                   }
+               }),
+           16);
 
     Report("select all (Ctrl+A)",
            Measure(

@@ -69,9 +69,6 @@ LRESULT DuiEdit::HandleMessage(UINT code, WPARAM wParam, LPARAM lParam) {
     case kDuiEditGetText:
         *reinterpret_cast<std::string*>(lParam) = m_text.Model().Text();
         return 1;
-    case kDuiEditDrawAhead:
-        DrawAhead();
-        return 1;
     case DuiEvtFocusGained:
         OnFocusGained();
         break;
@@ -161,6 +158,9 @@ void DuiEdit::OnCreate() {
 }
 
 void DuiEdit::OnDestroy() {
+    if (m_drawAheadPosted)
+        KillTimer(GetHostWindow(), DrawAheadTimer());
+    m_drawAheadPosted = false;
     if (HasFocus())
         OnFocusLost();
     AttachInputMethod();

@@ -52,8 +52,6 @@ enum class DuiCaretPlacement { Start = 0, End = 1 };
 // The requests Text and SetText send through SendEvent.
 inline constexpr UINT kDuiEditSetText = 12; // wParam DuiCaretPlacement, lParam std::string* (GBK), taken
 inline constexpr UINT kDuiEditGetText = 13; // lParam std::string* that receives the text
-// Posted to itself after a paint: the pages around the view go into the line cache.
-inline constexpr UINT kDuiEditDrawAhead = 14;
 
 struct DuiEditOptions {
     std::string text{}; // GBK; normalised as SetText does
@@ -212,6 +210,8 @@ private:
     const DibSurface* LinePixels(int line);
     // Draws the pages before and after the view into the line cache.
     void DrawAhead();
+    UINT_PTR DrawAheadTimer() const;
+    static void CALLBACK DrawAheadTimerProc(HWND window, UINT, UINT_PTR id, DWORD) noexcept;
     void DrawLine(GpGraphics* g, int line, const DuiRect& layout, const std::wstring& text, int selectedFrom,
                   int selectedTo);
     void PaintSelection(GpGraphics* g, int line, const DuiRect& layout, const std::wstring& text, int from,
@@ -243,7 +243,8 @@ private:
     UniqueGpBrush m_textBrush;
     DuiEditLineCache m_lineCache; // drawn with the font, format and text colour above
     DibSurface m_frame;           // see CopyFrame
-    bool m_drawAheadPosted = false;
+    bool m_drawAheadPosted = false; // its timer is set
+    int m_linesDrawn = 0;           // by GDI+, so far: what drawing ahead counts
     Argb m_frameColour = 0;       // the background colour and border m_frame shows
     DuiBorder m_frameBorder = DuiBorder::None;
     Argb m_textColour = 0xE6000000;

@@ -32,6 +32,10 @@ void DrawLineText(GpGraphics* g, std::wstring_view text, GpFont* font, const Dui
 }
 
 constexpr int kLineWidthStep = 256;
+// How long the box waits after a frame before it draws the pages around it.
+constexpr UINT kDrawAheadDelayMs = 15;
+// The most lines it draws ahead at a time, a few milliseconds' work.
+constexpr int kDrawAheadLines = 6;
 
 } // namespace
 
@@ -96,10 +100,28 @@ void DuiEdit::PaintLines(DibSurface& image, const DuiRect& clip) {
         if (const DibSurface* pixels = LinePixels(line))
             pixels->BlendOnto(image.Dc(), left, std::floor(top), clip);
     }
-    if (m_multiLine && !m_drawAheadPosted) {
+    // A timer's message comes only when no other waits: a key pressed
+    // meanwhile is handled first, and a box being scrolled without a pause
+    // draws nothing ahead.
+    if (m_multiLine && !m_drawAheadPosted && IsAttached()) {
         m_drawAheadPosted = true;
-        PostEvent(kDuiEditDrawAhead, 0, 0);
+        SetTimer(GetHostWindow(), DrawAheadTimer(), kDrawAheadDelayMs, &DuiEdit::DrawAheadTimerProc);
     }
+}
+
+UINT_PTR DuiEdit::DrawAheadTimer() const {
+    // The control's own timer (the caret's) is named by its address; this
+    // one by the next byte, which no other control can have.
+    return reinterpret_cast<UINT_PTR>(this) + 1;
+}
+
+void CALLBACK DuiEdit::DrawAheadTimerProc(HWND window, UINT, UINT_PTR id, DWORD) noexcept {
+    KillTimer(window, id);
+    auto* edit = reinterpret_cast<DuiEdit*>(id - 1);
+    const DuiWindow* host = DuiWindow::FromWindow(window);
+    // The box kills its timer when it goes; checked all the same.
+    if (host && host->IsLive(edit))
+        edit->DrawAhead();
 }
 
 const DibSurface* DuiEdit::LinePixels(int line) {
@@ -138,6 +160,7 @@ const DibSurface* DuiEdit::LinePixels(int line) {
         return nullptr; // out of memory: the line stays blank rather than the box failing
     DrawLine(fresh->Graphics(), line, layout, text, from, to);
     GdipFlush(fresh->Graphics(), Gdiplus::FlushIntentionSync);
+    ++m_linesDrawn;
     return fresh;
 }
 
@@ -156,11 +179,25 @@ void DuiEdit::DrawAhead() {
     const int room = int(m_lineCache.Capacity()) - page;
     const int below = std::min(page, room);
     const int above = std::min(page, room - below);
+    // A few lines at a time: a key pressed meanwhile waits for no more than
+    // those.
     const int lines = model.LineCount();
-    for (int line = lastShown + 1; line <= std::min(lines, lastShown + below); ++line)
+    const int drawnBefore = m_linesDrawn;
+    const auto draw = [&](int line) {
+        if (m_linesDrawn - drawnBefore >= kDrawAheadLines)
+            return false;
         LinePixels(line);
-    for (int line = std::max(1, firstShown - above); line < firstShown; ++line)
-        LinePixels(line);
+        return true;
+    };
+    bool done = true;
+    for (int line = lastShown + 1; done && line <= std::min(lines, lastShown + below); ++line)
+        done = draw(line);
+    for (int line = firstShown - 1; done && line >= std::max(1, firstShown - above); --line)
+        done = draw(line);
+    if (!done && IsAttached()) {
+        m_drawAheadPosted = true;
+        SetTimer(GetHostWindow(), DrawAheadTimer(), kDrawAheadDelayMs, &DuiEdit::DrawAheadTimerProc);
+    }
 }
 
 void DuiEdit::DrawLine(GpGraphics* g, int line, const DuiRect& layout, const std::wstring& text, int selectedFrom,

@@ -718,7 +718,11 @@ TEST_F(EditBoxes, LinesDrawnAheadShowWhatADrawingThereShows) {
         return pixels;
     };
     Make(options, {20, 20, 120, 100});
-    textPixels(edit); // drawn, then the pages around drawn ahead
+    textPixels(edit);
+    for (int i = 0; i < 20; ++i) { // a pause: the pages around are drawn ahead
+        Sleep(20);
+        PumpMessages();
+    }
     const float page = edit.TextRect().height;
     for (const float by : {page, page / 2, -page, 3.5f}) {
         edit.SetVerticalOffset(edit.VerticalOffset() - by);

@@ -74,7 +74,10 @@ bool DuiEdit::CopyFrame(DibSurface& image, const DuiRect& area) {
         if (!m_frame.Create(image.Width(), image.Height()))
             return false;
         const DuiRect client{0, 0, Rect().width, Rect().height};
-        FillRect(m_frame.Graphics(), client, m_backColour);
+        if (client.width == float(m_frame.Width()) && client.height == float(m_frame.Height()))
+            FillClearedSurface(m_frame, m_backColour);
+        else
+            FillRect(m_frame.Graphics(), client, m_backColour);
         DrawBorder(m_frame.Graphics(), client, m_border);
         GdipFlush(m_frame.Graphics(), Gdiplus::FlushIntentionSync);
         m_frameColour = m_backColour;

@@ -41,7 +41,10 @@ void DuiListView::RenderBackground() {
     Prepare(m_backgroundLayer, int(Rect().width), int(Rect().height));
     GpGraphics* g = m_backgroundLayer.Graphics();
     const DuiRect whole{0, 0, Rect().width, Rect().height};
-    FillRect(g, whole, m_background);
+    if (whole.width == float(m_backgroundLayer.Width()) && whole.height == float(m_backgroundLayer.Height()))
+        FillClearedSurface(m_backgroundLayer, m_background);
+    else
+        FillRect(g, whole, m_background);
     if (m_border != DuiBorder::None) {
         DrawBorder(g, whole, m_border);
         if (!IsStyle(m_border))

@@ -100,6 +100,17 @@ void FillRect(GpGraphics* surface, const DuiRect& rect, Argb argb) {
         GdipFillRectangle(surface, brush.get(), rect.x, rect.y, rect.width, rect.height);
 }
 
+void FillClearedSurface(DibSurface& surface, Argb argb) {
+    if (!surface || surface.Width() <= 0 || surface.Height() <= 0)
+        return;
+    FillRect(surface.Graphics(), {0, 0, 1, 1}, argb);
+    GdipFlush(surface.Graphics(), Gdiplus::FlushIntentionSync);
+    GdiFlush();
+    const std::uint32_t pixel = surface.Row(0)[0];
+    for (int y = 0; y < surface.Height(); ++y)
+        std::fill(surface.Row(y), surface.Row(y) + surface.Width(), pixel);
+}
+
 void DrawLine(GpGraphics* surface, Argb argb, float x1, float y1, float x2, float y2, float penWidth) {
     UniqueGpPen pen = MakePen(argb, penWidth);
     if (pen)

@@ -2,6 +2,7 @@
 // All GDI+ through the flat API; coordinates are floats in surface pixels.
 #pragma once
 
+#include "toolkit/core/DibSurface.h"
 #include "toolkit/core/GdiplusOwners.h"
 #include "toolkit/layout/Colour.h"
 #include "toolkit/layout/DuiRect.h"
@@ -16,6 +17,11 @@ void FillRoundRect(GpGraphics* surface, const DuiRect& rect, float diameter, Arg
 void DrawRoundRect(GpGraphics* surface, const DuiRect& rect, float diameter, Argb argb, int dashStyle = 0,
                    float penWidth = 1);
 void FillRect(GpGraphics* surface, const DuiRect& rect, Argb argb);
+// Fills a whole transparent surface with one colour, as FillRect over it
+// would: GDI+ fills one pixel, the others take its value. GDI+ goes through
+// every pixel of a fill at some cost (Wine's in particular), which a window-
+// sized box pays at each new size.
+void FillClearedSurface(DibSurface& surface, Argb argb);
 void DrawLine(GpGraphics* surface, Argb argb, float x1, float y1, float x2, float y2, float penWidth = 1);
 
 // Border styles. Solid defaults to RGB(100,100,100), Dashed to black at alpha

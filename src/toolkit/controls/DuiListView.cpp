@@ -212,6 +212,7 @@ void DuiListView::RequestColumns(DuiListRows rows) {
 }
 
 void DuiListView::MarkRowDirty(int row) {
+    m_keepRows.reset();
     if (!IsVisible(row) || m_allDirty)
         return;
     if (std::find(m_dirtyRows.begin(), m_dirtyRows.end(), row) == m_dirtyRows.end())
@@ -222,6 +223,7 @@ void DuiListView::MarkRowDirty(int row) {
 }
 
 void DuiListView::MarkCellDirty(int row, int column) {
+    m_keepRows.reset();
     if (!Report()) {
         MarkRowDirty(row);
         return;
@@ -238,6 +240,7 @@ void DuiListView::MarkCellDirty(int row, int column) {
 }
 
 void DuiListView::MarkAllDirty() {
+    m_keepRows.reset();
     m_allDirty = true;
     m_dirtyRows.clear();
     m_dirtyCells.clear();
@@ -298,12 +301,21 @@ void DuiListView::OnDestroy() {
 }
 
 void DuiListView::OnResized() {
+    // The rows drawn so far stay where they are when the offsets do: the
+    // paint that follows at once draws only the rows that came into view.
+    // Rows or cells waiting to be drawn again, or a hidden list (drawn when
+    // it is shown), are drawn with all the others.
+    const bool keep = Visible() && !m_allDirty && m_dirtyRows.empty() && m_dirtyCells.empty();
+    const KeptRows before{.offsetX = m_offsetX, .offsetY = m_offsetY};
     Layout();
     RecomputeContentWidth();
     LayoutScrollBars();
     RenderBackground();
     RecomputeContentHeight();
     UpdateVerticalBar();
+    m_keepRows.reset();
+    if (keep)
+        m_keepRows = before;
 }
 
 void DuiListView::OnAlphaChanged(int alpha) {

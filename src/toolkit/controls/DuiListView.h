@@ -241,6 +241,14 @@ private:
     DuiRect RenderDirtyRows();
     void RenderDirty();
     void OnPaint();
+    // After a resize that kept the offsets and the width of the rows: the
+    // rows drawn before are kept, the ones that came into view drawn.
+    // False when they cannot be kept.
+    struct KeptRows {
+        int offsetX = 0;
+        int offsetY = 0;
+    };
+    bool RenderRowsKept(const KeptRows& kept);
     void Compose(std::optional<DuiRect> area = std::nullopt);
     void ComputeVisibleRange();
     bool IsVisible(int row) const { return row >= m_firstVisible && row <= m_lastVisible && row > 0; }
@@ -320,5 +328,6 @@ private:
     std::vector<int> m_dirtyRows;
     std::vector<std::pair<int, int>> m_dirtyCells;
     bool m_allDirty = false;
+    std::optional<KeptRows> m_keepRows; // set by a resize for the paint that follows
     unsigned m_posted = 0; // requests in the queue, one bit each
 };

@@ -10,6 +10,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -274,6 +277,7 @@ void DuiListView::RenderRow(int index, std::optional<int> onlyColumn) {
 }
 
 void DuiListView::RenderRows() {
+    m_keepRows.reset();
     ComputeVisibleRange();
     const int width = Report() ? std::max(m_contentWidth, int(m_rowsArea.width)) : int(m_rowsArea.width);
     Prepare(m_rowsLayer, width, int(m_rowsArea.height));
@@ -345,8 +349,39 @@ void DuiListView::RenderDirty() {
 
 void DuiListView::OnPaint() {
     RenderHeader();
-    RenderRows();
+    const std::optional<KeptRows> kept = std::exchange(m_keepRows, std::nullopt);
+    if (!kept || !RenderRowsKept(*kept))
+        RenderRows();
     Compose();
+}
+
+bool DuiListView::RenderRowsKept(const KeptRows& kept) {
+    const int width = std::max(1, std::max(m_contentWidth, int(m_rowsArea.width)));
+    const int height = std::max(1, int(m_rowsArea.height));
+    if (!m_rowsLayer || !Report() || kept.offsetX != m_offsetX || kept.offsetY != m_offsetY ||
+        width != m_rowsLayer.Width())
+        return false;
+    // The rows as they are, into a layer of the new height.
+    const int rows = std::min(height, m_rowsLayer.Height());
+    GdiFlush();
+    std::vector<std::uint32_t> pixels(std::size_t(width) * std::size_t(rows));
+    for (int y = 0; y < rows; ++y)
+        std::copy_n(m_rowsLayer.Row(y), width, pixels.begin() + std::ptrdiff_t(y) * width);
+    if (height != m_rowsLayer.Height() && !m_rowsLayer.Create(width, height))
+        return false;
+    for (int y = 0; y < rows; ++y)
+        std::copy_n(pixels.begin() + std::ptrdiff_t(y) * width, width, m_rowsLayer.Row(y));
+    if (height > rows)
+        m_rowsLayer.Clear({0, float(rows), float(width), float(height - rows)});
+    ComputeVisibleRange();
+    for (int row = m_firstVisible; row >= 1 && row <= m_lastVisible; ++row)
+        if (RowRect(row).Bottom() > float(rows))
+            RenderRow(row);
+    m_dirtyRows.clear();
+    m_dirtyCells.clear();
+    m_allDirty = false;
+    GdipFlush(m_rowsLayer.Graphics(), Gdiplus::FlushIntentionSync);
+    return true;
 }
 
 void DuiListView::Compose(std::optional<DuiRect> area) {

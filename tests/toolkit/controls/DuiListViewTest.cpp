@@ -404,6 +404,49 @@ TEST_F(ListViews, ChangedCellsLookAsAFullRedrawDrawsThem) {
     }
 }
 
+// A list resized in height keeps the rows it drew and draws those that came
+// into view: it must look as a list drawn whole at that size, scrolled or
+// not, with a row changed just before.
+TEST_F(ListViews, AResizedListLooksAsAListDrawnWholeThere) {
+    const struct {
+        const char* name;
+        float height;
+        int scrolledTo;
+        bool changeFirst;
+    } cases[] = {
+        {"taller", 320, 0, false},
+        {"shorter", 120, 0, false},
+        {"taller, scrolled", 260, 25, false},
+        {"taller, a row changed", 320, 0, true},
+        {"a little taller", 205, 0, false},
+    };
+    for (const auto& c : cases) {
+        TestHost host(TestHost::NoCaption(), 400, 400);
+        DuiListView view;
+        ASSERT_TRUE(view.Create(host.hwnd(), {10, 10, 300, 200}, {}));
+        for (const char* column : {"ID", "word", "weight", "share"})
+            view.InsertColumn(0, column, 60, Gdiplus::StringAlignmentCenter);
+        for (int i = 1; i <= 40; ++i) {
+            const int row = view.InsertRow();
+            view.SetCellText(row, 1, std::to_string(i));
+            view.SetCellText(row, 2, "w" + std::to_string(i));
+        }
+        PumpMessages();
+        if (c.scrolledTo) {
+            view.EnsureVisible(c.scrolledTo);
+            PumpMessages();
+            ASSERT_LT(view.VerticalOffset(), 0) << c.name;
+        }
+        if (c.changeFirst)
+            view.SetCellText(3, 2, "changed");
+        view.Move(std::nullopt, std::nullopt, std::nullopt, c.height);
+        PumpMessages();
+        const Pixels resized(*view.Image());
+        view.Redraw();
+        EXPECT_EQ(resized.FirstDifference(Pixels(*view.Image())), "") << c.name;
+    }
+}
+
 TEST_F(ListViews, HandlersAndCheckBoxes) {
     DuiListViewOptions options;
     options.checkBoxes = true;

@@ -35,6 +35,17 @@ void HoldKeys(DuiKeyModifiers modifiers) {
     SetKeyboardState(state);
 }
 
+// The pixels of a box's text area in its own image, once it has drawn.
+std::vector<std::uint32_t> TextPixels(DuiEdit& box) {
+    PumpMessages();
+    const DuiRect t = AdjustRect(box.TextRect(), -box.Rect().x, -box.Rect().y, 0, 0);
+    std::vector<std::uint32_t> pixels;
+    for (int y = int(t.y); y < int(t.Bottom()); ++y)
+        for (int x = int(t.x); x < int(t.Right()); ++x)
+            pixels.push_back(box.Image()->Pixel(x, y));
+    return pixels;
+}
+
 class EditBoxes : public ::testing::Test {
 protected:
     void TearDown() override { HoldKeys({}); }
@@ -666,16 +677,7 @@ TEST_F(EditBoxes, KeptLinesShowWhatADrawingAfreshShows) {
         text += "line " + std::to_string(i) + "\r\n";
     Make({.text = text, .multiLine = true, .scrollBars = DuiEditScrollBars::Vertical}, {20, 20, 120, 100});
     PumpMessages();
-    // The text's place in the box's own image.
-    const DuiRect t = AdjustRect(edit.TextRect(), -edit.Rect().x, -edit.Rect().y, 0, 0);
-    auto image = [&] {
-        PumpMessages();
-        std::vector<std::uint32_t> pixels;
-        for (int y = int(t.y); y < int(t.Bottom()); ++y)
-            for (int x = int(t.x); x < int(t.Right()); ++x)
-                pixels.push_back(edit.Image()->Pixel(x, y));
-        return pixels;
-    };
+    auto image = [&] { return TextPixels(edit); };
     const std::vector<std::uint32_t> first = image();
     edit.SetVerticalOffset(-300);
     const std::vector<std::uint32_t> away = image();
@@ -708,17 +710,8 @@ TEST_F(EditBoxes, LinesDrawnAheadShowWhatADrawingThereShows) {
     for (int i = 0; i < 200; ++i)
         text += "line " + std::to_string(i) + (i % 3 ? " abc" : " xyz") + "\r\n";
     const DuiEditOptions options{.text = text, .multiLine = true, .scrollBars = DuiEditScrollBars::Vertical};
-    auto textPixels = [](DuiEdit& box) {
-        PumpMessages();
-        const DuiRect t = AdjustRect(box.TextRect(), -box.Rect().x, -box.Rect().y, 0, 0);
-        std::vector<std::uint32_t> pixels;
-        for (int y = int(t.y); y < int(t.Bottom()); ++y)
-            for (int x = int(t.x); x < int(t.Right()); ++x)
-                pixels.push_back(box.Image()->Pixel(x, y));
-        return pixels;
-    };
     Make(options, {20, 20, 120, 100});
-    textPixels(edit);
+    TextPixels(edit);
     for (int i = 0; i < 20; ++i) { // a pause: the pages around are drawn ahead
         Sleep(20);
         PumpMessages();
@@ -726,11 +719,11 @@ TEST_F(EditBoxes, LinesDrawnAheadShowWhatADrawingThereShows) {
     const float page = edit.TextRect().height;
     for (const float by : {page, page / 2, -page, 3.5f}) {
         edit.SetVerticalOffset(edit.VerticalOffset() - by);
-        const std::vector<std::uint32_t> shown = textPixels(edit);
+        const std::vector<std::uint32_t> shown = TextPixels(edit);
         DuiEdit fresh;
         ASSERT_TRUE(fresh.Create(h.hwnd(), edit.Rect(), options));
         fresh.SetVerticalOffset(edit.VerticalOffset());
-        EXPECT_EQ(shown, textPixels(fresh)) << "moved by " << by;
+        EXPECT_EQ(shown, TextPixels(fresh)) << "moved by " << by;
     }
 }
 
@@ -741,15 +734,6 @@ TEST_F(EditBoxes, AResizedBoxShowsWhatABoxMadeAtThatSizeShows) {
     std::string text;
     for (int i = 0; i < 40; ++i)
         text += "line " + std::to_string(i) + " " + std::string(std::size_t(i % 7) * 5, 'x') + "\r\n";
-    auto textPixels = [](DuiEdit& box) {
-        PumpMessages();
-        const DuiRect t = AdjustRect(box.TextRect(), -box.Rect().x, -box.Rect().y, 0, 0);
-        std::vector<std::uint32_t> pixels;
-        for (int y = int(t.y); y < int(t.Bottom()); ++y)
-            for (int x = int(t.x); x < int(t.Right()); ++x)
-                pixels.push_back(box.Image()->Pixel(x, y));
-        return pixels;
-    };
     for (const auto bars :
          {DuiEditScrollBars::Both, DuiEditScrollBars::Vertical}) { // wrapped: no horizontal bar
         const DuiEditOptions options{.text = text, .multiLine = true, .scrollBars = bars};
@@ -757,11 +741,11 @@ TEST_F(EditBoxes, AResizedBoxShowsWhatABoxMadeAtThatSizeShows) {
              {DuiRect{20, 20, 210, 140}, DuiRect{20, 20, 90, 70}, DuiRect{20, 20, 125, 100}}) {
             DuiEdit resized;
             ASSERT_TRUE(resized.Create(h.hwnd(), {20, 20, 120, 100}, options));
-            textPixels(resized);
+            TextPixels(resized);
             resized.Move(to.x, to.y, to.width, to.height);
             DuiEdit fresh;
             ASSERT_TRUE(fresh.Create(h.hwnd(), to, options));
-            EXPECT_EQ(textPixels(resized), textPixels(fresh))
+            EXPECT_EQ(TextPixels(resized), TextPixels(fresh))
                 << int(bars) << " to " << to.width << " x " << to.height;
         }
     }

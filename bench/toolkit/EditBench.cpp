@@ -186,8 +186,8 @@ void Editing(Bench& b) {
     Report("page down to a page not shown before",
            Measure(40, [&] { b.edit.SetVerticalOffset(b.edit.VerticalOffset() - page); }), 16);
     // A seller reading down the titles: a moment between two presses, in
-    // which the box draws the next page ahead (it waits for a pause, so the
-    // key held down pages as above).
+    // which the box draws the next page ahead (six lines whenever nothing
+    // else waits, so a key held down pages mostly as above).
     Report("page down through new pages, a moment between presses",
            Measure(
                40, [&] { b.edit.SetVerticalOffset(b.edit.VerticalOffset() - page); },

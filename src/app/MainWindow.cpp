@@ -227,31 +227,34 @@ void Place(DuiControl& control, const DuiRect& rect) {
 
 void MainWindow::Layout(int width, int height) {
     const MainLayout at = MainLayoutFor(width, height);
-    Place(m_frame, at.frame);
-    Place(m_rootWords, at.rootWords);
-    Place(m_resultHeader, at.resultHeader);
-    m_resultHeader.SetColumnWidth(2, int(at.resultHeaderCaption));
-    Place(m_shuffle, at.shuffle);
-    Place(m_shuffleHelp, at.shuffleHelp);
-    Place(m_results, at.results);
-    Place(m_gradient, at.gradient);
-    Place(m_resultOverlay, at.resultOverlay);
-    const std::pair<DuiControl*, const DuiRect*> bottom[] = {{&m_lengthCaption, &at.lengthCaption},
-                                                             {&m_lengthHelp, &at.lengthHelp},
-                                                             {&m_lengthMin, &at.lengthMin},
-                                                             {&m_lengthDash, &at.lengthDash},
-                                                             {&m_lengthMax, &at.lengthMax},
-                                                             {&m_positionCaption, &at.positionCaption},
-                                                             {&m_positionHelp, &at.positionHelp},
-                                                             {&m_positionMin, &at.positionMin},
-                                                             {&m_positionDash, &at.positionDash},
-                                                             {&m_positionMax, &at.positionMax},
-                                                             {&m_import, &at.importWords},
-                                                             {&m_start, &at.start},
-                                                             {&m_copy, &at.copy},
-                                                             {&m_save, &at.save},
-                                                             {&m_idleProgress, &at.idleProgress}};
-    for (const auto& [control, rect] : bottom)
+    // What moves or grows with the window; the rest stays where it was made.
+    const std::pair<DuiControl*, const DuiRect*> placed[] = {
+        {&m_frame, &at.frame},
+        {&m_rootWords, &at.rootWords},
+        {&m_resultHeader, &at.resultHeader},
+        {&m_shuffle, &at.shuffle},
+        {&m_shuffleHelp, &at.shuffleHelp},
+        {&m_results, &at.results},
+        {&m_gradient, &at.gradient},
+        {&m_resultOverlay, &at.resultOverlay},
+        {&m_lengthCaption, &at.lengthCaption},
+        {&m_lengthHelp, &at.lengthHelp},
+        {&m_lengthMin, &at.lengthMin},
+        {&m_lengthDash, &at.lengthDash},
+        {&m_lengthMax, &at.lengthMax},
+        {&m_positionCaption, &at.positionCaption},
+        {&m_positionHelp, &at.positionHelp},
+        {&m_positionMin, &at.positionMin},
+        {&m_positionDash, &at.positionDash},
+        {&m_positionMax, &at.positionMax},
+        {&m_import, &at.importWords},
+        {&m_start, &at.start},
+        {&m_copy, &at.copy},
+        {&m_save, &at.save},
+        {&m_idleProgress, &at.idleProgress},
+    };
+    for (const auto& [control, rect] : placed)
         Place(*control, *rect);
+    m_resultHeader.SetColumnWidth(2, int(at.resultHeaderCaption));
     m_run.PlaceProgressBar(at.idleProgress);
 }

@@ -100,13 +100,17 @@ void FillRect(GpGraphics* surface, const DuiRect& rect, Argb argb) {
         GdipFillRectangle(surface, brush.get(), rect.x, rect.y, rect.width, rect.height);
 }
 
+std::uint32_t FillOnePixel(DibSurface& surface, int x, int y, Argb argb) {
+    FillRect(surface.Graphics(), {float(x), float(y), 1, 1}, argb);
+    GdipFlush(surface.Graphics(), Gdiplus::FlushIntentionSync);
+    GdiFlush();
+    return surface.Row(y)[x];
+}
+
 void FillClearedSurface(DibSurface& surface, Argb argb) {
     if (!surface || surface.Width() <= 0 || surface.Height() <= 0)
         return;
-    FillRect(surface.Graphics(), {0, 0, 1, 1}, argb);
-    GdipFlush(surface.Graphics(), Gdiplus::FlushIntentionSync);
-    GdiFlush();
-    const std::uint32_t pixel = surface.Row(0)[0];
+    const std::uint32_t pixel = FillOnePixel(surface, 0, 0, argb);
     for (int y = 0; y < surface.Height(); ++y)
         std::fill(surface.Row(y), surface.Row(y) + surface.Width(), pixel);
 }

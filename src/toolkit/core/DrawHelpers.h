@@ -7,6 +7,7 @@
 #include "toolkit/layout/Colour.h"
 #include "toolkit/layout/DuiRect.h"
 
+#include <cstdint>
 #include <optional>
 
 // A closed path of four d x d corner arcs. The right and bottom arcs end one
@@ -17,10 +18,14 @@ void FillRoundRect(GpGraphics* surface, const DuiRect& rect, float diameter, Arg
 void DrawRoundRect(GpGraphics* surface, const DuiRect& rect, float diameter, Argb argb, int dashStyle = 0,
                    float penWidth = 1);
 void FillRect(GpGraphics* surface, const DuiRect& rect, Argb argb);
-// Fills a whole transparent surface with one colour, as FillRect over it
-// would: GDI+ fills one pixel, the others take its value. GDI+ goes through
-// every pixel of a fill at some cost (Wine's in particular), which a window-
-// sized box pays at each new size.
+// GDI+ goes through every pixel of a fill at some cost (Wine's in
+// particular), which a window-sized surface pays at each new size. Over
+// transparent pixels a solid fill gives every pixel the same value, so GDI+
+// fills one and the others are set to its value.
+// The value FillRect gives the transparent pixel (x, y), under the surface's
+// clip; the pixel keeps it.
+std::uint32_t FillOnePixel(DibSurface& surface, int x, int y, Argb argb);
+// Fills a whole transparent surface with one colour, as FillRect over it would.
 void FillClearedSurface(DibSurface& surface, Argb argb);
 void DrawLine(GpGraphics* surface, Argb argb, float x1, float y1, float x2, float y2, float penWidth = 1);
 

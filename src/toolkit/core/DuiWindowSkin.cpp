@@ -258,20 +258,15 @@ void DuiWindow::FadeEdges(const DuiRect& imageRect, bool allEdges, ColourRef col
 }
 
 void DuiWindow::FillClipWithColour(Argb argb) {
-    // GDI+ fills one pixel; the rest of the background clip takes its value.
     // Filled by GDI+ under the clip region, the whole window would cost as
     // much as everything else the skin draws together.
     const SkinGeometry geometry = ComputeSkinGeometry(m_width, m_height, m_style, false, 0);
     const RoundRegionSpec& clip = geometry.backgroundClip;
-    const float x = float((clip.left + clip.right) / 2);
-    const float y = float((clip.top + clip.bottom) / 2);
-    if (x < 0 || y < 0 || x >= float(m_width) || y >= float(m_height))
+    const int x = (clip.left + clip.right) / 2;
+    const int y = (clip.top + clip.bottom) / 2;
+    if (x < 0 || y < 0 || x >= m_width || y >= m_height)
         return;
-    GpGraphics* g = m_backBuffer.Graphics();
-    FillRect(g, {x, y, 1, 1}, argb);
-    GdipFlush(g, Gdiplus::FlushIntentionSync);
-    GdiFlush();
-    const std::uint32_t pixel = m_backBuffer.Row(int(y))[int(x)];
+    const std::uint32_t pixel = FillOnePixel(m_backBuffer, x, y, argb);
     UniqueHrgn region(MakeRegion(clip));
     ForEachRegionRun(region.get(), m_width, m_height, [&](int row, int left, int right) {
         std::fill(m_backBuffer.Row(row) + left, m_backBuffer.Row(row) + right, pixel);
